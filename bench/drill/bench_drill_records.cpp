@@ -7,8 +7,8 @@
 // is repainted. The rows already there are put in beforehand in one
 // transaction. Prints the median and the 90th percentile of each size, and,
 // for comparison, the same when the grid reads every row after each append.
-#include "data_module.h"
-#include "drill_grid.h"
+#include "drill/data_module.h"
+#include "drill/drill_grid.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 // event loop is idle with the window up. With --empty it does the same with
 // an empty window of the same size, for comparison. Timed from outside by
 // bench/run_startup.sh, so the figure includes loading the libraries.
-#include "program.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "app/program.h"
+#include "toolkit/screen_style.h"
+#include "services/effect_sound_sink.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,12 +1,13 @@
 // TForm1: the contents screen.
-#include "contents_screen.h"
+#include "app/contents_screen.h"
 
-#include "cute_button.h"
-#include "help_window.h"
-#include "message_boxes.h"
-#include "program_folder.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "toolkit/cute_button.h"
+#include "app/help_window.h"
+#include "app/screen_registry.h"
+#include "toolkit/message_boxes.h"
+#include "services/program_folder.h"
+#include "toolkit/screen_style.h"
+#include "services/sound_cue.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,32 +15,6 @@
 #include <QTimer>
 
 namespace {
-struct TopicButton {
-    int number;        // CuteButtonN
-    const char* caption;
-    bool drill;        // drills are sky blue, lessons pale green
-};
-
-struct Chapter {
-    int labelNumber;   // LabelN
-    const char* heading;
-    bool rightColumn;
-    std::initializer_list<TopicButton> buttons;
-};
-
-const Chapter kChapters[] = {
-    {6, "１．小数", false,
-     {{3, "小数のしくみ", false}, {4, "10倍、1/10など", false}, {5, "かけ算", false},
-      {6, "かけ算のドリル", true}, {7, "わり算", false}, {8, "わり算のドリル", true}}},
-    {7, "２．計算のきまり", false, {{9, "きまりとくふう", false}}},
-    {8, "３．がい数の計算", false, {{10, "たし算とひき算", false}}},
-    {9, "４．図形", false,
-     {{11, "三角形などの角度", false}, {12, "三角形などの面積", false}, {13, "円の長さと面積", false}}},
-    {10, "５．分数", true, {{14, "たし算とひき算", false}, {15, "ドリル", true}}},
-    {11, "６．割合", true, {{16, "百分率", false}, {17, "ドリル", true}}},
-    {12, "７．分数と小数", true, {{18, "わり算と分数と小数", false}}},
-};
-
 constexpr int kFirstRow = 100;
 constexpr int kRowStep = 38;
 constexpr int kChapterGap = 16;
@@ -69,16 +44,16 @@ TForm1::TForm1(QWidget* parent)
     about->setObjectName(QStringLiteral("About1"));
     menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
 
-    QLabel* title = MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("もくじ"), Palette::Navy, 27, true, 0, 44);
+    QLabel* title = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("もくじ"), Palette::Navy, 27, true, 0, 44);
     title->move((width() - title->width()) / 2, title->y());
 
     int rowLeft = kFirstRow;
     int rowRight = kFirstRow;
-    for (const Chapter& chapter : kChapters) {
+    for (const Chapter& chapter : Chapters()) {
         int& row = chapter.rightColumn ? rowRight : rowLeft;
         const int headingX = chapter.rightColumn ? 494 : 38;
         const int buttonX = chapter.rightColumn ? 666 : 234;
-        QLabel* heading = MakeLabel(this, QStringLiteral("Label%1").arg(chapter.labelNumber),
+        QLabel* heading = makeLabel(this, QStringLiteral("Label%1").arg(chapter.labelNumber),
                                     QString::fromUtf8(chapter.heading), Palette::Navy, 21, true, headingX, row);
         heading->move(headingX, row + (kButtonHeight - heading->height()) / 2);
         for (const TopicButton& topic : chapter.buttons) {
@@ -86,12 +61,13 @@ TForm1::TForm1(QWidget* parent)
                                           QString::fromUtf8(topic.caption),
                                           QRect(buttonX, row, kButtonWidth, kButtonHeight),
                                           topic.drill ? Palette::SkyBlue : Palette::PaleGreen, Palette::Navy, 21);
-            button->setEnabled(false);
-            const int index = topic.number - 3;
-            buttons_[index] = button;
-            connect(button, &QPushButton::clicked, this, [this, index] {
-                if (screens_[index])
-                    screens_[index]->showModally();
+            // A button whose screen is not in the program stays visible and disabled.
+            button->setEnabled(topic.make != nullptr);
+            const int number = topic.number;
+            buttons_[number - 3] = button;
+            connect(button, &QPushButton::clicked, this, [this, number] {
+                if (TopicScreen* screen = topicScreen(number))
+                    screen->showModally();
             });
             row += kRowStep;
         }
@@ -124,11 +100,24 @@ QString TForm1::HelpFileName()
     return ProgramFolder() + QStringLiteral("Kazerumi.html");
 }
 
-void TForm1::setTopicScreen(int buttonNumber, TopicScreen* screen)
+TopicScreen* TForm1::topicScreen(int buttonNumber)
 {
-    const int index = buttonNumber - 3;
-    screens_[index] = screen;
-    buttons_[index]->setEnabled(screen != nullptr);
+    const TopicButton* topic = FindTopicButton(buttonNumber);
+    if (!topic || !topic->make)
+        return nullptr;
+    TopicScreen*& screen = screens_[buttonNumber - 3];
+    if (!screen) {
+        // A screen is made the first time it is needed and lives to the end.
+        // Some screens reset themselves as they are made; that reset is silent.
+        const SoundMuted muted;
+        screen = topic->make(this);
+    }
+    return screen;
+}
+
+TopicScreen* TForm1::madeTopicScreen(int buttonNumber) const
+{
+    return buttonNumber >= 3 && buttonNumber <= 18 ? screens_[buttonNumber - 3] : nullptr;
 }
 
 CuteButton* TForm1::topicButton(int buttonNumber) const

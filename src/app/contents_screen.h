@@ -1,10 +1,11 @@
 // TForm1: the contents screen ("もくじ"), the program's main window.
-// It lists the seven chapters and opens the topic screens modally, holds the
+// It lists the seven chapters and opens the topic screens modally (each is
+// made the first time its button is pressed), holds the
 // Help menu, "おわる" and the clock, and switches sound on one second after
 // it appears with the start-up chime.
 #pragma once
 
-#include "topic_screen.h"
+#include "toolkit/topic_screen.h"
 
 #include <array>
 
@@ -21,9 +22,11 @@ public:
 
     void FormCreate() override;
 
-    // Connects topic button n (3 to 18) to its screen and enables it. A button
-    // without a screen stays visible and disabled.
-    void setTopicScreen(int buttonNumber, TopicScreen* screen);
+    // The screen of topic button n (3 to 18), made now if this is the first
+    // time it is needed; nullptr for a button without a screen.
+    TopicScreen* topicScreen(int buttonNumber);
+    // The screen of button n if it has been made already, else nullptr.
+    TopicScreen* madeTopicScreen(int buttonNumber) const;
 
     CuteButton* topicButton(int buttonNumber) const;
     QTimer* soundTimer() const { return timer3_; }

@@ -1,8 +1,8 @@
 // HelpWindow: shows the help document in a QTextBrowser.
-#include "help_window.h"
+#include "app/help_window.h"
 
-#include "message_boxes.h"
-#include "screen_style.h"
+#include "toolkit/message_boxes.h"
+#include "toolkit/screen_style.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Kazerumi: an arithmetic tutor for the fifth school year.
-#include "program.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "app/program.h"
+#include "toolkit/screen_style.h"
+#include "services/effect_sound_sink.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,44 +1,24 @@
-// Program: makes the screens in their start-up order.
-#include "program.h"
+// Program: the start-up sequence.
+#include "app/program.h"
 
-#include "contents_screen.h"
-#include "data_module.h"
-#include "decimals/multiplication_drill_screen.h"
-#include "decimals/multiplication_screen.h"
-#include "decimals/place_value_screen.h"
-#include "decimals/ten_times_screen.h"
-#include "approx/approx_screen.h"
-#include "rules/rule_screen.h"
-#include "ratio/percentage_screen.h"
-#include "ratio/percentage_drill_screen.h"
-#include "fraction_decimal/fraction_decimal_screen.h"
-
-#include <QApplication>
+#include "app/contents_screen.h"
+#include "app/screen_registry.h"
+#include "drill/data_module.h"
 
 Program::Program()
     : data_(std::make_unique<TDataModule1>())
     , contents_(std::make_unique<TForm1>())
 {
-    // The topic screens belong to the contents screen, which shows them
-    // modally in front of itself. Each is made hidden; some reset themselves
-    // now, silently, since sound is still off.
-    TForm1* contents = contents_.get();
-    contents->setTopicScreen(3, new TForm2(contents));
-    contents->setTopicScreen(4, new TForm3(contents));
-    contents->setTopicScreen(5, new TForm4(contents));
-    contents->setTopicScreen(6, new TForm5(contents));
-    contents->setTopicScreen(9, new TForm8(contents));
-    contents->setTopicScreen(10, new TForm9(contents));
-    contents->setTopicScreen(16, new TForm15(contents));
-    contents->setTopicScreen(17, new TForm16(contents));
-    contents->setTopicScreen(18, new TForm17(contents));
+    // The topic screens are made by the contents screen when their buttons
+    // are first pressed, so start-up builds the contents screen alone.
 }
 
 Program::~Program() = default;
 
 TopicScreen* Program::screen(const QString& className) const
 {
-    return contents_->findChild<TopicScreen*>(className, Qt::FindDirectChildrenOnly);
+    const TopicButton* topic = FindTopicButton(className.toLatin1().constData());
+    return topic ? contents_->topicScreen(topic->number) : nullptr;
 }
 
 void Program::show()

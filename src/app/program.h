@@ -1,5 +1,6 @@
-// Program: the start-up sequence. It makes the contents screen and every
-// topic screen once; they all live until the program ends.
+// Program: the start-up sequence. It makes the data module and the contents
+// screen; each topic screen is made when it is first opened, and every screen
+// lives until the program ends.
 #pragma once
 
 #include <QString>
@@ -18,7 +19,8 @@ public:
 
     TForm1* contents() const { return contents_.get(); }
 
-    // A topic screen by its class name ("TForm3"), or nullptr.
+    // A topic screen by its class name ("TForm3"), made now if it was not
+    // yet; nullptr for a class the program does not have.
     TopicScreen* screen(const QString& className) const;
 
     void show();

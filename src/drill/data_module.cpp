@@ -1,8 +1,8 @@
 // TDataModule1: the drill record tables over SQLite.
-#include "data_module.h"
+#include "drill/data_module.h"
 
-#include "digit_entry.h"
-#include "program_clock.h"
+#include "services/digit_entry.h"
+#include "services/program_clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,11 +132,6 @@ bool InsertRow(const QSqlDatabase& db, DrillTable table, const DrillRecord& r, Q
     return true;
 }
 } // namespace
-
-QString DrillMark(bool right)
-{
-    return QStringLiteral(" ") + VerdictMark(right);
-}
 
 TDataModule1* DataModule1()
 {

@@ -28,7 +28,7 @@
 // child waits in takeNotice(); the drill screens show it in a box.
 #pragma once
 
-#include "drill_record.h"
+#include "services/drill_record.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 // DrillGrid: the drills' results grid.
-#include "drill_grid.h"
+#include "drill/drill_grid.h"
 
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 #include <QHeaderView>
 #include <QIdentityProxyModel>

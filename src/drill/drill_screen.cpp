@@ -1,12 +1,12 @@
 // DrillScreen: the timed drill mechanics of the four drill screens.
-#include "drill_screen.h"
+#include "drill/drill_screen.h"
 
-#include "cute_button.h"
-#include "data_module.h"
-#include "digit_lists.h"
-#include "message_boxes.h"
-#include "program_clock.h"
-#include "screen_style.h"
+#include "toolkit/cute_button.h"
+#include "drill/data_module.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/message_boxes.h"
+#include "services/program_clock.h"
+#include "toolkit/screen_style.h"
 
 #include <QLabel>
 #include <QSqlQueryModel>
@@ -37,13 +37,13 @@ DrillScreen::DrillScreen(const TopicScreen::Frame& frame, const DrillFrame& dril
     connect(menu_, &PickList::picked, this, &DrillScreen::ComboBox1Change);
     connect(time_, &PickList::picked, this, &DrillScreen::ComboBox2Change);
 
-    number_ = MakeLabel(this, drill_.numberName, QString(), Palette::Navy, drill_.numberPixelSize, true,
+    number_ = makeLabel(this, drill_.numberName, QString(), Palette::Navy, drill_.numberPixelSize, true,
                         drill_.numberAt.x(), drill_.numberAt.y());
     if (!drill_.problemName.isEmpty())
-        problem_ = MakeLabel(this, drill_.problemName, QString(), Palette::Navy, drill_.problemPixelSize, false,
+        problem_ = makeLabel(this, drill_.problemName, QString(), Palette::Navy, drill_.problemPixelSize, false,
                              drill_.problemAt.x(), drill_.problemAt.y());
     for (int i = 0; i < 4; ++i)
-        resultLines_[i] = MakeLabel(this, QStringLiteral("Label%1").arg(5 + i), QString(), Palette::Navy, 19, true,
+        resultLines_[i] = makeLabel(this, QStringLiteral("Label%1").arg(5 + i), QString(), Palette::Navy, 19, true,
                                     drill_.resultsAt.x(), drill_.resultsAt.y() + i * drill_.resultsStep);
 
     // Two rows of buttons at the bottom right: the drill's four above
@@ -99,7 +99,7 @@ void DrillScreen::setState(State state)
         lists_->setEnabled(state == State::Answering || state == State::Answered || state == State::Stopped);
 }
 
-void DrillScreen::ClearDrillScreen()
+void DrillScreen::clearDrillScreen()
 {
     number_->clear();
     if (problem_)
@@ -113,7 +113,7 @@ void DrillScreen::ClearDrillScreen()
     if (point_)
         point_->clear();
     showGrid(false);
-    ClearDrillProblem();
+    clearDrillProblem();
 }
 
 void DrillScreen::ShowDrillLists()
@@ -124,19 +124,19 @@ void DrillScreen::ShowDrillLists()
     lists_->clearPicks();
     lists_->setVisible(true);
     if (point_)
-        SetLabelText(point_, kDecimalPoint);
+        setLabelText(point_, kDecimalPoint);
 }
 
 void DrillScreen::showProblemText(const QString& text)
 {
     if (problem_)
-        SetLabelText(problem_, text);
+        setLabelText(problem_, text);
 }
 
-void DrillScreen::PutUpProblem(bool starting)
+void DrillScreen::putUpProblem(bool starting)
 {
-    MakeDrillProblem(starting);
-    SetLabelText(number_, drill_.numberPrefix + QString::number(problemNumber_));
+    drawDrillProblem(starting);
+    setLabelText(number_, drill_.numberPrefix + QString::number(problemNumber_));
     ShowDrillLists();
 }
 
@@ -144,7 +144,7 @@ void DrillScreen::FormCreate()
 {
     // A countdown never outlives the run it belongs to.
     timer3_->stop();
-    ClearDrillScreen();
+    clearDrillScreen();
     setState(State::ChooseMenu);
     setPrompt(kMenuPrompt);
     SoundCue(drill_.shownCue);
@@ -155,7 +155,7 @@ void DrillScreen::ComboBox1Change(int index)
     // Choosing another sub-topic leaves the run: its countdown ends with it,
     // so no time-up box comes up later for a drill the child has left.
     timer3_->stop();
-    ClearDrillScreen();
+    clearDrillScreen();
     subTopic_ = index + 1;
     setState(State::ChooseTime);
     time_->clearPick();
@@ -165,7 +165,7 @@ void DrillScreen::ComboBox1Change(int index)
 
 void DrillScreen::ComboBox2Change(int index)
 {
-    ClearDrillScreen();
+    clearDrillScreen();
     timeLimit_ = index >= 0 && index < 4 ? kTimeLimits[index] : 0;
     setState(State::Ready);
     setPrompt(kReadyPrompt);
@@ -174,20 +174,20 @@ void DrillScreen::ComboBox2Change(int index)
 
 void DrillScreen::CuteButton3Click()
 {
-    ClearDrillScreen();
+    clearDrillScreen();
     // The table is cleared before the clock starts, so a message about the
     // records is read before the drill's time begins.
     if (TDataModule1* data = DataModule1()) {
         data->ClearTable(drill_.table);
         grid_->bindTo(data->dataSource(drill_.table));
     }
-    ShowTableNotice();
+    showTableNotice();
 
     problemNumber_ = 1;
     startTime_ = Clock::secondsOfDay();
     startMoment_ = Clock::now();
     rightCount_ = 0;
-    PutUpProblem(true);
+    putUpProblem(true);
     setState(State::Answering);
     SoundCue(CueShown);
     if (timeLimit_ > 0) {
@@ -200,15 +200,15 @@ void DrillScreen::CuteButton3Click()
 
 void DrillScreen::CuteButton4Click()
 {
-    ClearDrillScreen();
+    clearDrillScreen();
     ++problemNumber_;
-    PutUpProblem(false);
+    putUpProblem(false);
     setState(State::Answering);
     SoundCue(CueNewProblem);
     setPrompt(drill_.nextPrompt);
 }
 
-void DrillScreen::RecordDrillAnswer(const DrillJudgement& judgement)
+void DrillScreen::recordDrillAnswer(const DrillJudgement& judgement)
 {
     if (state_ != State::Answering)
         return;
@@ -222,12 +222,12 @@ void DrillScreen::RecordDrillAnswer(const DrillJudgement& judgement)
     setState(State::Answered);
     setPrompt(kAnsweredPrompt);
     SoundCue(CueShown);
-    ShowTableNotice();
+    showTableNotice();
 }
 
 void DrillScreen::CuteButton5Click()
 {
-    ShowDrillResults();
+    showDrillResults();
     setState(State::Stopped);
     setPrompt(kStoppedPrompt);
     SoundCue(CueStopped);
@@ -269,10 +269,10 @@ void DrillScreen::Timer3Timer()
         return;
     timer3_->stop();
     ShowMessage(this, drill_.timeUpMessage);
-    ShowDrillResults();
+    showDrillResults();
 }
 
-int DrillScreen::SecondsSinceStart() const
+int DrillScreen::secondsSinceStart() const
 {
     int elapsed = Clock::secondsOfDay() - startTime_;
     // A drill that runs past midnight: the time of day has started again.
@@ -281,21 +281,21 @@ int DrillScreen::SecondsSinceStart() const
     return elapsed;
 }
 
-void DrillScreen::ShowDrillResults()
+void DrillScreen::showDrillResults()
 {
     number_->clear();
     if (problem_)
         problem_->clear();
     const int score = problemNumber_ > 0 ? rightCount_ * 100 / problemNumber_ : 0;
-    const int elapsed = SecondsSinceStart();
-    SetLabelText(resultLines_[0], QStringLiteral("問　題： %1").arg(problemNumber_));
-    SetLabelText(resultLines_[1], QStringLiteral("○の数： %1").arg(rightCount_));
-    SetLabelText(resultLines_[2], QStringLiteral("点　数： %1 点").arg(score));
-    SetLabelText(resultLines_[3], QStringLiteral("時　間： %1 分 %2 秒").arg(elapsed / 60).arg(elapsed % 60));
+    const int elapsed = secondsSinceStart();
+    setLabelText(resultLines_[0], QStringLiteral("問　題： %1").arg(problemNumber_));
+    setLabelText(resultLines_[1], QStringLiteral("○の数： %1").arg(rightCount_));
+    setLabelText(resultLines_[2], QStringLiteral("点　数： %1 点").arg(score));
+    setLabelText(resultLines_[3], QStringLiteral("時　間： %1 分 %2 秒").arg(elapsed / 60).arg(elapsed % 60));
     timer3_->stop();
 }
 
-void DrillScreen::ShowTableNotice()
+void DrillScreen::showTableNotice()
 {
     TDataModule1* data = DataModule1();
     if (!data)

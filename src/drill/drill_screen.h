@@ -25,24 +25,24 @@
 //   places, grid columns, prompts, time-up message and the cue when shown;
 // - its answer lists, through setAnswerLists() (the base shows, enables,
 //   disables and clears them, and plays the pick cue for every digit);
-// - MakeDrillProblem(starting): draws the next problem and shows it (the base
+// - drawDrillProblem(starting): draws the next problem and shows it (the base
 //   writes the problem number line). "starting" is true at "スタート", so a
 //   drill can reseed the random source there only, at every problem, or never;
-// - ClearDrillProblem() (optional): empties the drill's own problem widgets
+// - clearDrillProblem() (optional): empties the drill's own problem widgets
 //   (a fraction board, an instruction line) and resets its entry stage;
 // - ShowDrillLists() (optional): the base shows, enables and clears the
 //   answer lists and writes the decimal point label; a drill adds to it;
 // - its "◆" handler, which judges the entry and hands the judgement to
-//   RecordDrillAnswer(). A drill whose answer has two parts (the division
+//   recordDrillAnswer(). A drill whose answer has two parts (the division
 //   drill's quotient, then remainder) simply returns from its handler after
-//   the first part; RecordDrillAnswer() records only once per problem.
+//   the first part; recordDrillAnswer() records only once per problem.
 #pragma once
 
-#include "drill_record.h"
-#include "drill_grid.h"
-#include "pick_list.h"
-#include "sound_cue.h"
-#include "topic_screen.h"
+#include "services/drill_record.h"
+#include "drill/drill_grid.h"
+#include "toolkit/pick_list.h"
+#include "services/sound_cue.h"
+#include "toolkit/topic_screen.h"
 
 #include <QDateTime>
 
@@ -128,8 +128,8 @@ public:
 
 protected:
     // Hooks of the drill screens (see the top of this file).
-    virtual void MakeDrillProblem(bool starting) = 0;
-    virtual void ClearDrillProblem() {}
+    virtual void drawDrillProblem(bool starting) = 0;
+    virtual void clearDrillProblem() {}
     virtual void ShowDrillLists();
 
     // The drill's answer lists and the label that shows the decimal point
@@ -146,19 +146,19 @@ protected:
 
     // Counts and records the judged answer of the current problem, once: a
     // problem already recorded records nothing more.
-    void RecordDrillAnswer(const DrillJudgement& judgement);
+    void recordDrillAnswer(const DrillJudgement& judgement);
 
     void screenClosing() override;
 
 private:
-    void ClearDrillScreen();
+    void clearDrillScreen();
     void setState(State state);
-    void PutUpProblem(bool starting);
-    void ShowDrillResults();
-    void ShowTableNotice();
+    void putUpProblem(bool starting);
+    void showDrillResults();
+    void showTableNotice();
     void showGrid(bool shown);
     void DigitPicked();
-    int SecondsSinceStart() const;
+    int secondsSinceStart() const;
 
     DrillFrame drill_;
     State state_ = State::ChooseMenu;

@@ -1,5 +1,5 @@
 // DecimalValue arithmetic and FormatDecimal.
-#include "decimal_value.h"
+#include "services/decimal_value.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,9 @@
 // Assembling picked digits into a scaled whole number, and the verdict mark.
-#include "digit_entry.h"
+#include "services/digit_entry.h"
 
-#include "sound_cue.h"
+#include "services/drill_record.h"
+
+#include "services/sound_cue.h"
 
 qint64 AssembleScaledAnswer(std::span<const int> digitsHighToLow)
 {
@@ -19,4 +21,9 @@ QString VerdictMark(bool right)
 int VerdictCue(bool right)
 {
     return right ? CueRight : CueWrong;
+}
+
+QString DrillMark(bool right)
+{
+    return QStringLiteral(" ") + VerdictMark(right);
 }

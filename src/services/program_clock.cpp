@@ -1,5 +1,5 @@
 // Clock: the program's one source for the time of day.
-#include "program_clock.h"
+#include "services/program_clock.h"
 
 namespace {
 QDateTime& FixedTime()

@@ -1,5 +1,5 @@
 // ProgramFolder: where the program's data files are found.
-#include "program_folder.h"
+#include "services/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

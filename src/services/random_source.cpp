@@ -1,7 +1,7 @@
 // RandomSource: uniform draws for the problem generators.
-#include "random_source.h"
+#include "services/random_source.h"
 
-#include "program_clock.h"
+#include "services/program_clock.h"
 
 #include <chrono>
 

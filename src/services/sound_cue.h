@@ -5,11 +5,7 @@
 // silent: the screens go on as if the cue had played.
 #pragma once
 
-#include <QObject>
 #include <QString>
-#include <array>
-
-class QSoundEffect;
 
 // The cues the screens use, by what they signal.
 enum SoundCueNumber : int {
@@ -46,28 +42,20 @@ void SoundCue(int cue);
 bool SoundEnabled();
 void SetSoundEnabled(bool on);
 
-// The sink every cue goes to; nullptr leaves cues with nowhere to go (silent).
-void InstallSoundSink(SoundSink* sink);
-
-// The program's player: one QSoundEffect per cue, loaded once. Loading is
-// started by load() after the window is up, and is skipped entirely on a
-// machine without an audio output.
-class EffectSoundSink : public QObject, public SoundSink
+// Keeps sound off while it exists, then puts it back as it was.
+class SoundMuted
 {
-    Q_OBJECT
 public:
-    explicit EffectSoundSink(QObject* parent = nullptr);
-    ~EffectSoundSink() override;
-
-    void load();
-    // How many cues have a player: 20 once loaded on a machine with an audio
-    // output, 0 on one without.
-    int playerCount() const;
-    void stop() override;
-    void play(int cue) override;
+    SoundMuted() : was_(SoundEnabled()) { SetSoundEnabled(false); }
+    ~SoundMuted() { SetSoundEnabled(was_); }
+    SoundMuted(const SoundMuted&) = delete;
+    SoundMuted& operator=(const SoundMuted&) = delete;
 
 private:
-    std::array<QSoundEffect*, kCueCount> effects_{};
-    QSoundEffect* playing_ = nullptr;
-    bool loaded_ = false;
+    bool was_;
 };
+
+// The sink every cue goes to; nullptr leaves cues with nowhere to go (silent).
+void InstallSoundSink(SoundSink* sink);
+// Takes the sink away again, if it is still the one installed.
+void UninstallSoundSink(SoundSink* sink);

@@ -1,7 +1,7 @@
 // ColumnLabel: numbers of a written calculation, one digit per column.
-#include "column_label.h"
+#include "toolkit/column_label.h"
 
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // CuteButton: the coloured flat buttons of every screen.
-#include "cute_button.h"
+#include "toolkit/cute_button.h"
 
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 CuteButton::CuteButton(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& geometry, const QColor& face, const QColor& text, int pixelSize)

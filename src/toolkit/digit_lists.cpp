@@ -1,7 +1,7 @@
 // DigitLists: the answer lists of the practice screens and the drills.
-#include "digit_lists.h"
+#include "toolkit/digit_lists.h"
 
-#include "digit_entry.h"
+#include "services/digit_entry.h"
 
 DigitLists::DigitLists(QWidget* parent, const std::vector<DigitPlace>& places,
                        const DigitPlace& submit, int y, const PickList::Look& look)

@@ -3,7 +3,7 @@
 // them up with their place weights into the scaled answer.
 #pragma once
 
-#include "pick_list.h"
+#include "toolkit/pick_list.h"
 
 #include <QObject>
 #include <vector>

@@ -1,8 +1,8 @@
 // KeyPointToggle: show or hide a screen's key-point memo.
-#include "key_point_toggle.h"
+#include "toolkit/key_point_toggle.h"
 
-#include "sound_cue.h"
-#include "topic_screen.h"
+#include "services/sound_cue.h"
+#include "toolkit/topic_screen.h"
 
 void KeyPointToggle(TopicScreen* screen, const KeyPointMemo& memo)
 {

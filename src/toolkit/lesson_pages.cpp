@@ -1,5 +1,5 @@
 // LessonPages: paging through a screen's lesson texts.
-#include "lesson_pages.h"
+#include "toolkit/lesson_pages.h"
 
 LessonPages::LessonPages(QStringList pages)
     : pages_(std::move(pages))

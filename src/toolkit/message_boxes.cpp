@@ -1,7 +1,7 @@
 // Message boxes with Japanese button captions, and the quit confirmation.
-#include "message_boxes.h"
+#include "toolkit/message_boxes.h"
 
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // ModeButton: study / test mode toggle.
-#include "mode_button.h"
+#include "toolkit/mode_button.h"
 
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 ModeButton::ModeButton(QWidget* parent, const QString& name, const QRect& geometry)
     : CuteButton(parent, name, QStringLiteral("べんきょう"), geometry, Palette::Green, Qt::white)

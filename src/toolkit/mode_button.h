@@ -3,7 +3,7 @@
 // itself, so the caption and the mode can never disagree.
 #pragma once
 
-#include "cute_button.h"
+#include "toolkit/cute_button.h"
 
 class ModeButton : public CuteButton
 {

@@ -1,7 +1,7 @@
 // PickList: the pick lists used for menus, times and answer digits.
-#include "pick_list.h"
+#include "toolkit/pick_list.h"
 
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // PromptBlinker: one short blink of the prompt line.
-#include "prompt_blinker.h"
+#include "toolkit/prompt_blinker.h"
 
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -18,7 +18,7 @@ PromptBlinker::PromptBlinker(QLabel* prompt, int initialInterval, QObject* paren
 
 void PromptBlinker::start(const QString& text)
 {
-    SetLabelText(prompt_, text);
+    setLabelText(prompt_, text);
     count_ = 0;
     // Switching on a timer that is already on keeps its period running.
     if (!timer_->isActive())

@@ -1,7 +1,7 @@
 // ScreenClock: the status-bar clock of every screen.
-#include "screen_clock.h"
+#include "toolkit/screen_clock.h"
 
-#include "program_clock.h"
+#include "services/program_clock.h"
 
 #include <QLabel>
 #include <QLocale>

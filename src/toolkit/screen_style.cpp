@@ -1,5 +1,5 @@
 // The shared face, colours and label helper.
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 #include <QLabel>
 
@@ -19,13 +19,13 @@ QFont ScreenFont(int pixelSize, bool bold)
     return font;
 }
 
-void SetLabelText(QLabel* label, const QString& text)
+void setLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->adjustSize();
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
                   int pixelSize, bool bold, int x, int y)
 {
     auto* label = new QLabel(text, parent);

@@ -1,7 +1,7 @@
 // StepButton: the step counter and caption of a worked example.
-#include "step_button.h"
+#include "toolkit/step_button.h"
 
-#include "screen_style.h"
+#include "toolkit/screen_style.h"
 
 StepButton::StepButton(QWidget* parent, const QString& name, const QRect& geometry)
     : CuteButton(parent, name, Caption(1), geometry, Palette::PaleGreen, Palette::Navy)

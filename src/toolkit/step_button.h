@@ -3,7 +3,7 @@
 // step the next press will show ("ステップ１", "ステップ２", ...).
 #pragma once
 
-#include "cute_button.h"
+#include "toolkit/cute_button.h"
 
 class StepButton : public CuteButton
 {

@@ -1,13 +1,13 @@
 // TopicScreen: the frame every screen is built on.
-#include "topic_screen.h"
+#include "toolkit/topic_screen.h"
 
-#include "cute_button.h"
-#include "message_boxes.h"
-#include "mode_button.h"
-#include "pick_list.h"
-#include "prompt_blinker.h"
-#include "screen_clock.h"
-#include "screen_style.h"
+#include "toolkit/cute_button.h"
+#include "toolkit/message_boxes.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/prompt_blinker.h"
+#include "toolkit/screen_clock.h"
+#include "toolkit/screen_style.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -60,7 +60,7 @@ TopicScreen::TopicScreen(const Frame& frame, QWidget* parent)
 
     // The prompt line stands right of the picture, 100 pixels above the
     // window's bottom edge (616 on a 716-pixel screen).
-    prompt_ = MakeLabel(this, frame.promptName, QString(), Palette::Red, 16, true, 72, height - 100);
+    prompt_ = makeLabel(this, frame.promptName, QString(), Palette::Red, 16, true, 72, height - 100);
     blinker_ = new PromptBlinker(prompt_, frame.blinkInterval, this);
 
     if (frame.topicButtons) {

@@ -1,15 +1,15 @@
 // Tests of the start-up and the contents screen TForm1: its chapters and
 // buttons, the start-up chime, the Help menu, and opening a topic screen.
-#include "contents_screen.h"
-#include "cute_button.h"
-#include "fake_sound_sink.h"
-#include "help_window.h"
-#include "message_boxes.h"
-#include "modal_driver.h"
-#include "program.h"
-#include "program_folder.h"
-#include "topic_screen.h"
-#include "widget_driver.h"
+#include "app/contents_screen.h"
+#include "toolkit/cute_button.h"
+#include "support/fake_sound_sink.h"
+#include "app/help_window.h"
+#include "toolkit/message_boxes.h"
+#include "support/modal_driver.h"
+#include "app/program.h"
+#include "services/program_folder.h"
+#include "toolkit/topic_screen.h"
+#include "support/widget_driver.h"
 
 #include <QAction>
 #include <QDir>

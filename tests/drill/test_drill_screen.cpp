@@ -2,17 +2,17 @@
 // multiplication drill TForm5 and through a small drill of the division
 // drill's shape (table dorill, answer and remainder entered in two steps, its
 // own texts), with the program's clock set by the test.
-#include "decimals/multiplication_drill_screen.h"
-#include "digit_lists.h"
-#include "drill_fixture.h"
-#include "drill_screen.h"
-#include "fake_sound_sink.h"
-#include "modal_driver.h"
-#include "pick_list.h"
-#include "program_clock.h"
-#include "scripted_random.h"
-#include "screen_style.h"
-#include "widget_driver.h"
+#include "screens/decimals/multiplication_drill_screen.h"
+#include "toolkit/digit_lists.h"
+#include "support/drill_fixture.h"
+#include "drill/drill_screen.h"
+#include "support/fake_sound_sink.h"
+#include "support/modal_driver.h"
+#include "toolkit/pick_list.h"
+#include "services/program_clock.h"
+#include "support/scripted_random.h"
+#include "toolkit/screen_style.h"
+#include "support/widget_driver.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -139,11 +139,11 @@ public:
     }
 
     // Hands the last judgement in once more, as a second "◆" would.
-    void judgeAgain() { RecordDrillAnswer(last_); }
+    void judgeAgain() { recordDrillAnswer(last_); }
 
 protected:
-    void MakeDrillProblem(bool) override { showProblemText(QStringLiteral("7 ÷ 2 = ?")); }
-    void ClearDrillProblem() override { quotient_ = -1; }
+    void drawDrillProblem(bool) override { showProblemText(QStringLiteral("7 ÷ 2 = ?")); }
+    void clearDrillProblem() override { quotient_ = -1; }
 
 private:
     void Submitted()
@@ -159,7 +159,7 @@ private:
         const qint64 remainder = lists_->scaledAnswer();
         last_.right = quotient_ == 3 && remainder == 1;
         last_.record = {0, "　7 ÷ 2", "3", QString::number(quotient_), {}, "1", QString::number(remainder)};
-        RecordDrillAnswer(last_);
+        recordDrillAnswer(last_);
     }
 
     DigitLists* lists_ = nullptr;

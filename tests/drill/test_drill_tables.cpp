@@ -2,8 +2,8 @@
 // connection, the folder and tables made when missing, a broken file moved
 // aside, a database that cannot be written (as a user who is not root), and a
 // writer killed in the middle of a drill.
-#include "data_module.h"
-#include "drill_fixture.h"
+#include "drill/data_module.h"
+#include "support/drill_fixture.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

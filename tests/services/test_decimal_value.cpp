@@ -1,7 +1,7 @@
 // Tests of DecimalValue and FormatDecimal: the worked table and edge
 // cases of the formatting, the arithmetic rules, the half-to-even conversion,
 // comparisons, and the errors.
-#include "decimal_value.h"
+#include "services/decimal_value.h"
 
 #include <QtTest>
 

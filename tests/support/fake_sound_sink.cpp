@@ -1,5 +1,5 @@
 // FakeSoundSink: records cue numbers for the tests.
-#include "fake_sound_sink.h"
+#include "support/fake_sound_sink.h"
 
 FakeSoundSink::FakeSoundSink(bool soundOn)
 {

@@ -2,7 +2,7 @@
 // exists it receives every cue; sound is switched on for it unless asked not to.
 #pragma once
 
-#include "sound_cue.h"
+#include "services/sound_cue.h"
 
 #include <QList>
 

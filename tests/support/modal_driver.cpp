@@ -1,5 +1,5 @@
 // Modal-box driver for the tests.
-#include "modal_driver.h"
+#include "support/modal_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

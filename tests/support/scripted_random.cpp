@@ -1,5 +1,5 @@
 // ScriptedRandom: scripted draws for generator and screen tests.
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 ScriptedRandom::ScriptedRandom(QList<int> draws)
     : draws_(std::move(draws))

@@ -4,7 +4,7 @@
 // it stands in for the program's generator, so screens draw from it too.
 #pragma once
 
-#include "random_source.h"
+#include "services/random_source.h"
 
 #include <QList>
 

@@ -1,8 +1,10 @@
 // Widget driver for the screen tests.
-#include "widget_driver.h"
+#include "support/widget_driver.h"
 
-#include "pick_list.h"
-#include "program_folder.h"
+#include "toolkit/pick_list.h"
+#include "services/program_folder.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/topic_screen.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -40,4 +42,30 @@ void UseBuiltData()
 #ifdef KAZERUMI_DATA_DIR
     SetProgramFolder(QStringLiteral(KAZERUMI_DATA_DIR));
 #endif
+}
+
+void OpenTestMode(TopicScreen& screen, int menuIndex)
+{
+    screen.FormCreate();
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    Pick(&screen, QStringLiteral("ComboBox1"), menuIndex);
+    auto* mode = Find<ModeButton>(&screen, QStringLiteral("CuteButton3"));
+    QVERIFY(mode);
+    if (mode->mode() != ModeButton::Test)
+        Click(&screen, QStringLiteral("CuteButton3"));
+    QCOMPARE(mode->mode(), ModeButton::Test);
+}
+
+void EnterDigits(const QObject* root, const QStringList& listsHighToLow, qint64 value)
+{
+    qint64 weight = 1;
+    for (int i = 1; i < listsHighToLow.size(); ++i)
+        weight *= 10;
+    QVERIFY2(value >= 0 && value < weight * 10, "the value does not fit the lists");
+    for (const QString& list : listsHighToLow) {
+        if (value >= weight || weight == 1)
+            Pick(root, list, int(value / weight % 10));
+        weight /= 10;
+    }
 }

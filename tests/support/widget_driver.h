@@ -30,3 +30,15 @@ QString LabelText(const QObject* root, const QString& labelName);
 
 // Points the program at the data the build made, for tests that read it.
 void UseBuiltData();
+
+class TopicScreen;
+
+// Shows a lesson screen as the contents screen does (its reset, then shown),
+// picks item menuIndex of its menu "ComboBox1" and switches to test mode with
+// the mode button "CuteButton3".
+void OpenTestMode(TopicScreen& screen, int menuIndex);
+
+// Enters value into the digit lists named highest place first, as a child
+// would: the places above the value's leading digit stay unpicked, and the
+// last list (the one that often completes the entry) is always picked.
+void EnterDigits(const QObject* root, const QStringList& listsHighToLow, qint64 value);

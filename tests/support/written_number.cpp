@@ -1,5 +1,5 @@
 // Whole-number reference arithmetic for the problem tests.
-#include "written_number.h"
+#include "support/written_number.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,15 +1,15 @@
 // Tests of the screen services: sound cues, the prompt blink, the status-bar
 // clock, the quit confirmation and the pick list.
-#include "fake_sound_sink.h"
-#include "message_boxes.h"
-#include "modal_driver.h"
-#include "pick_list.h"
-#include "prompt_blinker.h"
-#include "screen_clock.h"
-#include "sound_cue.h"
-#include "widget_driver.h"
+#include "support/fake_sound_sink.h"
+#include "toolkit/message_boxes.h"
+#include "support/modal_driver.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/prompt_blinker.h"
+#include "toolkit/screen_clock.h"
+#include "services/effect_sound_sink.h"
+#include "support/widget_driver.h"
 
-#include "program_folder.h"
+#include "services/program_folder.h"
 
 #include <QAudioDevice>
 #include <QLabel>

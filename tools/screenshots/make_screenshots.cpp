@@ -4,14 +4,14 @@
 // Usage: make_screenshots <output folder>
 // Drills write their records into kyozai/ of the current folder, so the
 // script runs this in a scratch folder.
-#include "contents_screen.h"
-#include "fake_sound_sink.h"
-#include "pick_list.h"
-#include "program.h"
-#include "screen_clock.h"
-#include "scripted_random.h"
-#include "topic_screen.h"
-#include "widget_driver.h"
+#include "app/contents_screen.h"
+#include "support/fake_sound_sink.h"
+#include "toolkit/pick_list.h"
+#include "app/program.h"
+#include "toolkit/screen_clock.h"
+#include "support/scripted_random.h"
+#include "toolkit/topic_screen.h"
+#include "support/widget_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

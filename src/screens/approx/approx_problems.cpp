@@ -1,5 +1,5 @@
 // TForm9 problem half: the two generators, half-up rounding and the judge.
-#include "approx_problems.h"
+#include "screens/approx/approx_problems.h"
 
 namespace {
 constexpr int kRetryBound = 1000;

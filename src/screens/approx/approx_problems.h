@@ -4,7 +4,7 @@
 // numbers and the result; only the result is judged.
 #pragma once
 
-#include "random_source.h"
+#include "services/random_source.h"
 
 #include <QString>
 

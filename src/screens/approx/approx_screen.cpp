@@ -1,13 +1,13 @@
 // TForm9: the approximate-number screen.
-#include "approx_screen.h"
+#include "screens/approx/approx_screen.h"
 
-#include "cute_button.h"
-#include "digit_entry.h"
-#include "digit_lists.h"
-#include "mode_button.h"
-#include "pick_list.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "toolkit/cute_button.h"
+#include "services/digit_entry.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/screen_style.h"
+#include "services/sound_cue.h"
 
 #include <QLabel>
 
@@ -49,19 +49,19 @@ TForm9::TForm9(QWidget* parent)
                    .clockPanelLeft = 680},
                   parent)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("がい数の計算"), Palette::Navy, 27, true, 40, 28);
-    MakeLabel(this, QStringLiteral("Label2"), QString(), Palette::Subtitle, 24, true, 226, 32);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("がい数の計算"), Palette::Navy, 27, true, 40, 28);
+    makeLabel(this, QStringLiteral("Label2"), QString(), Palette::Subtitle, 24, true, 226, 32);
 
     menu_ = makeMenu({QStringLiteral("たし算"), QStringLiteral("ひき算")},
                      QStringLiteral("メニュー"));
     connect(menu_, &PickList::picked, this, &TForm9::ComboBox1Change);
 
-    lesson_ = MakeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 27, false, kLabelLeft, 160);
+    lesson_ = makeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 27, false, kLabelLeft, 160);
     problemText_ =
-        MakeLabel(this, QStringLiteral("Label5"), QString(), Palette::Navy, 27, false, kLabelLeft, kProblemRestTop);
+        makeLabel(this, QStringLiteral("Label5"), QString(), Palette::Navy, 27, false, kLabelLeft, kProblemRestTop);
     working_ =
-        MakeLabel(this, QStringLiteral("Label6"), QString(), Palette::Teal, 27, false, kLabelLeft, kWorkingRestTop);
-    verdict_ = MakeLabel(this, QStringLiteral("Label7"), QString(), Palette::Red, 53, false, 744, 536);
+        makeLabel(this, QStringLiteral("Label6"), QString(), Palette::Teal, 27, false, kLabelLeft, kWorkingRestTop);
+    verdict_ = makeLabel(this, QStringLiteral("Label7"), QString(), Palette::Red, 53, false, 744, 536);
 
     lists_ = new DigitLists(this,
                             {{QStringLiteral("ComboBox6"), 808, QStringLiteral("万")},
@@ -119,7 +119,7 @@ void TForm9::ComboBox1Change(int index)
     subTopic_ = index + 1;
     mode_->setMode(ModeButton::Study);
     mode_->setEnabled(true);
-    SetLabelText(lesson_, subTopic_ == 1 ? kSumLesson : kDifferenceLesson);
+    setLabelText(lesson_, subTopic_ == 1 ? kSumLesson : kDifferenceLesson);
     SoundCue(CueShown);
     setPrompt(kMenuPrompt);
 }
@@ -147,9 +147,9 @@ void TForm9::CuteButton4Click()
     RandomSource& random = RandomSource::program();
     random.reseedFromClock();
     problem_ = subTopic_ == 1 ? MakeApproxSumProblem(random) : MakeApproxDifferenceProblem(random);
-    SetLabelText(lesson_, problem_.instruction);
+    setLabelText(lesson_, problem_.instruction);
     problemText_->move(kLabelLeft, kProblemTop);
-    SetLabelText(problemText_, problem_.text());
+    setLabelText(problemText_, problem_.text());
     ShowApproxDigitLists();
     problemOpen_ = true;
     setPrompt(QString::number(problem_.x) + kRoundPrompt);
@@ -180,7 +180,7 @@ void TForm9::ComboBox2Change()
     switch (completed_) {
     case 1:
         first_ = number;
-        SetLabelText(working_, ApproxWorkingLine(problem_, first_));
+        setLabelText(working_, ApproxWorkingLine(problem_, first_));
         ShowApproxDigitLists();
         SoundCue(CuePick);
         setPrompt(QString::number(problem_.y) + kRoundPrompt);
@@ -188,7 +188,7 @@ void TForm9::ComboBox2Change()
         break;
     case 2:
         second_ = number;
-        SetLabelText(working_, ApproxWorkingLine(problem_, first_, second_));
+        setLabelText(working_, ApproxWorkingLine(problem_, first_, second_));
         ShowApproxDigitLists();
         SoundCue(CuePick);
         setPrompt(problem_.difference ? QStringLiteral("２つのがい数の差を 大きい位から順に選んでね！")
@@ -196,8 +196,8 @@ void TForm9::ComboBox2Change()
         SoundCue(CueShown);
         break;
     case 3:
-        SetLabelText(problemText_, problem_.solvedText());
-        SetLabelText(working_, ApproxWorkingLine(problem_, first_, second_, number));
+        setLabelText(problemText_, problem_.solvedText());
+        setLabelText(working_, ApproxWorkingLine(problem_, first_, second_, number));
         ShowApproxVerdict(number);
         next_->setEnabled(true);
         setPrompt(kNextPrompt);
@@ -213,6 +213,6 @@ void TForm9::ComboBox2Change()
 void TForm9::ShowApproxVerdict(int result)
 {
     const bool right = JudgeApproxAnswer(problem_, result);
-    SetLabelText(verdict_, VerdictMark(right));
+    setLabelText(verdict_, VerdictMark(right));
     SoundCue(VerdictCue(right));
 }

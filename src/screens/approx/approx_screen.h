@@ -6,8 +6,8 @@
 // judged.
 #pragma once
 
-#include "approx_problems.h"
-#include "topic_screen.h"
+#include "screens/approx/approx_problems.h"
+#include "toolkit/topic_screen.h"
 
 class CuteButton;
 class DigitLists;

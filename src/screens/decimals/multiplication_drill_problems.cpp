@@ -1,5 +1,5 @@
 // TForm5 problem half: draws, places and the judge of the multiplication drill.
-#include "multiplication_drill_problems.h"
+#include "screens/decimals/multiplication_drill_problems.h"
 
 namespace {
 // A draw that must not be a multiple of ten is drawn again at most this often

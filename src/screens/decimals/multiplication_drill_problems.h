@@ -3,9 +3,9 @@
 // record texts.
 #pragma once
 
-#include "decimal_value.h"
-#include "drill_record.h"
-#include "random_source.h"
+#include "services/decimal_value.h"
+#include "services/drill_record.h"
+#include "services/random_source.h"
 
 #include <QString>
 

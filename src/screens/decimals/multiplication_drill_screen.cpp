@@ -1,8 +1,8 @@
 // TForm5: the decimal multiplication drill.
-#include "multiplication_drill_screen.h"
+#include "screens/decimals/multiplication_drill_screen.h"
 
-#include "digit_lists.h"
-#include "screen_style.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/screen_style.h"
 
 #include <QLabel>
 
@@ -24,9 +24,9 @@ TForm5::TForm5(QWidget* parent)
                                    {QStringLiteral("HNT"), QStringLiteral("○×"), 40}}},
                   parent)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("かけ算のドリル"), Palette::Navy, 27, true, 40, 28);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("かけ算のドリル"), Palette::Navy, 27, true, 40, 28);
 
-    point_ = MakeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, 14, false, 786, 280);
+    point_ = makeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, 14, false, 786, 280);
     lists_ = new DigitLists(this,
                             {{QStringLiteral("ComboBox10"), 688, QStringLiteral("千")},
                              {QStringLiteral("ComboBox9"), 712, QStringLiteral("百")},
@@ -44,7 +44,7 @@ TForm5::TForm5(QWidget* parent)
     FormCreate();
 }
 
-void TForm5::MakeDrillProblem(bool /*starting*/)
+void TForm5::drawDrillProblem(bool /*starting*/)
 {
     // Every problem, the first one too, is drawn after reseeding from the clock.
     RandomSource& random = RandomSource::program();
@@ -57,5 +57,5 @@ void TForm5::ComboBox11Change()
 {
     if (!answerOpen())
         return;
-    RecordDrillAnswer(JudgeMultiplicationDrill(problem_, lists_->scaledAnswer()));
+    recordDrillAnswer(JudgeMultiplicationDrill(problem_, lists_->scaledAnswer()));
 }

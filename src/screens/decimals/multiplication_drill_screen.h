@@ -6,8 +6,8 @@
 // DrillScreen's.
 #pragma once
 
-#include "drill_screen.h"
-#include "multiplication_drill_problems.h"
+#include "drill/drill_screen.h"
+#include "screens/decimals/multiplication_drill_problems.h"
 
 class DigitLists;
 class QLabel;
@@ -21,7 +21,7 @@ public:
     const DrillProduct& problem() const { return problem_; }
 
 protected:
-    void MakeDrillProblem(bool starting) override;
+    void drawDrillProblem(bool starting) override;
 
 private:
     void ComboBox11Change();

@@ -1,5 +1,5 @@
 // TForm4 problem half: the generator, the texts and the judge.
-#include "multiplication_problems.h"
+#include "screens/decimals/multiplication_problems.h"
 
 namespace {
 constexpr int kMaxDraws = 1000;

@@ -5,8 +5,8 @@
 // digits m.
 #pragma once
 
-#include "decimal_value.h"
-#include "random_source.h"
+#include "services/decimal_value.h"
+#include "services/random_source.h"
 
 #include <QString>
 

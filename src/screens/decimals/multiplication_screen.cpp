@@ -1,16 +1,16 @@
 // TForm4: the decimal multiplication walkthrough screen.
-#include "multiplication_screen.h"
+#include "screens/decimals/multiplication_screen.h"
 
-#include "column_label.h"
-#include "cute_button.h"
-#include "digit_entry.h"
-#include "digit_lists.h"
-#include "key_point_toggle.h"
-#include "mode_button.h"
-#include "pick_list.h"
-#include "screen_style.h"
-#include "sound_cue.h"
-#include "step_button.h"
+#include "toolkit/column_label.h"
+#include "toolkit/cute_button.h"
+#include "services/digit_entry.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/key_point_toggle.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/screen_style.h"
+#include "services/sound_cue.h"
+#include "toolkit/step_button.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -108,22 +108,22 @@ TForm4::TForm4(QWidget* parent)
                    .blinkInterval = 500},
                   parent)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数"), Palette::Navy, 27, true, 40, 28);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("かけ算"), Palette::Subtitle, 24, true, 130, 32);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数"), Palette::Navy, 27, true, 40, 28);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("かけ算"), Palette::Subtitle, 24, true, 130, 32);
 
     menu_ = makeMenu({QStringLiteral("小数 x 整数"), QStringLiteral("小数 x 小数")},
                      QStringLiteral("  メニュー"));
     connect(menu_, &PickList::picked, this, &TForm4::ComboBox1Change);
 
-    line_ = MakeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 40, false, 104, 184);
-    stepText_ = MakeLabel(this, QStringLiteral("Label11"), QString(), Palette::Navy, 24, false, 104, 296);
+    line_ = makeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 40, false, 104, 184);
+    stepText_ = makeLabel(this, QStringLiteral("Label11"), QString(), Palette::Navy, 24, false, 104, 296);
 
     // The written multiplication, right-aligned in digit columns.
     multiplicand_ = new ColumnLabel(this, QStringLiteral("Label5"), kRightEdge, 216, kColumns, kColumn, kRowFont,
                                     Palette::Navy);
     multiplier_ = new ColumnLabel(this, QStringLiteral("Label6"), kRightEdge, 248, kColumns, kColumn, kRowFont,
                                   Palette::Navy);
-    times_ = MakeLabel(this, QStringLiteral("Label10"), QString(), Palette::Navy, kRowFont, false, 616, 248);
+    times_ = makeLabel(this, QStringLiteral("Label10"), QString(), Palette::Navy, kRowFont, false, 616, 248);
     rows_[0] = new ColumnLabel(this, QStringLiteral("Label7"), kRightEdge, 288, kColumns, kColumn, kRowFont,
                                Palette::Navy);
     rows_[1] = new ColumnLabel(this, QStringLiteral("Label8"), kRightEdge - kColumn, 320, kColumns - 1, kColumn,
@@ -138,7 +138,7 @@ TForm4::TForm4(QWidget* parent)
     arrow_->setPixmap(QPixmap(QStringLiteral(":/pictures/red_arrow.png")));
     arrow_->setGeometry(kArrowLeft, kArrowTops[0], 20, 11);
 
-    verdict_ = MakeLabel(this, QStringLiteral("Label12"), QString(), Palette::Red, 53, false, 752, 536);
+    verdict_ = makeLabel(this, QStringLiteral("Label12"), QString(), Palette::Red, 53, false, 752, 536);
 
     lists_ = new DigitLists(this,
                             {{QStringLiteral("ComboBox6"), 784, QStringLiteral("万")},
@@ -242,15 +242,15 @@ void TForm4::CuteButton3Click()
     SoundCue(CueShown);
 }
 
-void TForm4::LayOutProblem()
+void TForm4::layOutProblem()
 {
     multiplicand_->setText(problem_.multiplicandText());
     multiplier_->setText(problem_.multiplierText());
-    SetLabelText(times_, QStringLiteral("x"));
+    setLabelText(times_, QStringLiteral("x"));
     lines_[0]->show();
 }
 
-void TForm4::PointArrowAt(int row)
+void TForm4::pointArrowAt(int row)
 {
     arrow_->move(kArrowLeft, kArrowTops[row]);
     arrow_->show();
@@ -265,14 +265,14 @@ void TForm4::CuteButton4Click()
     RandomSource& random = RandomSource::program();
     random.reseedFromClock();
     problem_ = MakeMultiplicationProblem(subTopic_, random);
-    SetLabelText(line_, problem_.text);
+    setLabelText(line_, problem_.text);
     if (mode_->mode() == ModeButton::Study) {
         step_->setEnabled(true);
         setPrompt(kStepPrompt);
     } else {
         stage_ = 0;
-        LayOutProblem();
-        PointArrowAt(0);
+        layOutProblem();
+        pointArrowAt(0);
         step_->setEnabled(false);
         ShowMultiplicationLists(false);
         setPrompt(kRowPrompt);
@@ -286,7 +286,7 @@ void TForm4::ShowMultiplicationStep(int step)
     QString text;
     switch (step) {
     case 1:
-        LayOutProblem();
+        layOutProblem();
         text = kStep1;
         break;
     case 2:
@@ -312,7 +312,7 @@ void TForm4::ShowMultiplicationStep(int step)
         text = QStringLiteral("【ステップ５】") + kPointStepBody;
         break;
     }
-    SetLabelText(stepText_, text);
+    setLabelText(stepText_, text);
 }
 
 void TForm4::CuteButton5Click()
@@ -364,7 +364,7 @@ void TForm4::ComboBox7Change()
         ShowMultiplicationLists(true);
         setPrompt(kPlacesPrompt);
     } else {
-        PointArrowAt(entered + 1);
+        pointArrowAt(entered + 1);
         if (entered == 1)
             lines_[1]->show();
         ShowMultiplicationLists(false);
@@ -376,9 +376,9 @@ void TForm4::ComboBox7Change()
 void TForm4::JudgeMultiplicationAnswer(int places)
 {
     const MultiplicationVerdict verdict = ::JudgeMultiplicationAnswer(problem_, lastRow_, places);
-    SetLabelText(verdict_, VerdictMark(verdict.right));
+    setLabelText(verdict_, VerdictMark(verdict.right));
     SoundCue(VerdictCue(verdict.right));
-    SetLabelText(line_, verdict.problemLine);
+    setLabelText(line_, verdict.problemLine);
     rows_[problem_.twoDigitMultiplier() ? 2 : 0]->setText(verdict.childText);
     next_->setEnabled(true);
     setPrompt(kNextPrompt);

@@ -7,8 +7,8 @@
 // "ポイント" shows and hides the key-point memo.
 #pragma once
 
-#include "multiplication_problems.h"
-#include "topic_screen.h"
+#include "screens/decimals/multiplication_problems.h"
+#include "toolkit/topic_screen.h"
 
 class ColumnLabel;
 class CuteButton;
@@ -52,8 +52,8 @@ private:
     void ClearMultiplicationScreen();
     void ShowMultiplicationLists(bool placesForm);
     void ShowMultiplicationStep(int step);
-    void LayOutProblem();
-    void PointArrowAt(int row);
+    void layOutProblem();
+    void pointArrowAt(int row);
     void JudgeMultiplicationAnswer(int places);
 
     int subTopic_ = 0;

@@ -1,5 +1,5 @@
 // TForm2 problem half: the generator, the number's text and the judge.
-#include "place_value_problems.h"
+#include "screens/decimals/place_value_problems.h"
 
 namespace {
 // The fixed decimal part that stands when a thousand draws gave 0.00.

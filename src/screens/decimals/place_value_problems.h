@@ -3,8 +3,8 @@
 // put together from those counts (the compose form).
 #pragma once
 
-#include "decimal_value.h"
-#include "random_source.h"
+#include "services/decimal_value.h"
+#include "services/random_source.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // TForm2: the decimal place-value screen.
-#include "place_value_screen.h"
+#include "screens/decimals/place_value_screen.h"
 
-#include "cute_button.h"
-#include "digit_entry.h"
-#include "mode_button.h"
-#include "pick_list.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "toolkit/cute_button.h"
+#include "services/digit_entry.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/screen_style.h"
+#include "services/sound_cue.h"
 
 #include <QLabel>
 
@@ -59,11 +59,11 @@ TForm2::TForm2(QWidget* parent)
                   parent)
     , pages_(kLessons)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数のしくみ"), Palette::Navy, 27, true, 40, 28);
-    text_ = MakeLabel(this, QStringLiteral("Label3"), QString(), Palette::Navy, 24, false, 125, 185);
-    answer_ = MakeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 24, false, 125, 297);
-    point_ = MakeLabel(this, QStringLiteral("Label6"), QString(), Palette::Navy, 16, false, 804, kListTop);
-    verdict_ = MakeLabel(this, QStringLiteral("Label5"), QString(), Palette::Red, 53, false, 752, 548);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数のしくみ"), Palette::Navy, 27, true, 40, 28);
+    text_ = makeLabel(this, QStringLiteral("Label3"), QString(), Palette::Navy, 24, false, 125, 185);
+    answer_ = makeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 24, false, 125, 297);
+    point_ = makeLabel(this, QStringLiteral("Label6"), QString(), Palette::Navy, 16, false, 804, kListTop);
+    verdict_ = makeLabel(this, QStringLiteral("Label5"), QString(), Palette::Red, 53, false, 752, 548);
 
     const QStringList items = PlaceDigitItems();
     for (int i = 0; i < 4; ++i) {
@@ -114,7 +114,7 @@ void TForm2::ShowPlaceValueLists()
         list->move(compose ? kComposeLeft[i] : kDecomposeLeft[i], kListTop);
         list->show();
     }
-    SetLabelText(point_, compose ? kDecimalPoint : QString());
+    setLabelText(point_, compose ? kDecimalPoint : QString());
 }
 
 void TForm2::CuteButton3Click()
@@ -162,9 +162,9 @@ void TForm2::ComboBox1Change(int digit)
 void TForm2::JudgePlaceValueAnswer()
 {
     const PlaceValueVerdict verdict = ::JudgePlaceValueAnswer(problem_, AssembleScaledAnswer(digits_));
-    SetLabelText(verdict_, VerdictMark(verdict.right));
+    setLabelText(verdict_, VerdictMark(verdict.right));
     SoundCue(VerdictCue(verdict.right));
-    SetLabelText(answer_, verdict.answerText);
+    setLabelText(answer_, verdict.answerText);
     next_->setEnabled(true);
     setPrompt(kNextPrompt);
 }

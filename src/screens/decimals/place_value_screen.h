@@ -5,9 +5,9 @@
 // lists; the pick in the last list (hundredths) judges at once.
 #pragma once
 
-#include "lesson_pages.h"
-#include "place_value_problems.h"
-#include "topic_screen.h"
+#include "toolkit/lesson_pages.h"
+#include "screens/decimals/place_value_problems.h"
+#include "toolkit/topic_screen.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // TForm3 problem half: the two generators and the judge.
-#include "ten_times_problems.h"
+#include "screens/decimals/ten_times_problems.h"
 
-#include "decimal_value.h"
+#include "services/decimal_value.h"
 
 namespace {
 // A decimal digit that may be 0: one of 0 to 8 (a 9 is never drawn).

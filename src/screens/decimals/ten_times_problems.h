@@ -2,8 +2,8 @@
 // hundredth of a decimal number.
 #pragma once
 
-#include "decimal_value.h"
-#include "random_source.h"
+#include "services/decimal_value.h"
+#include "services/random_source.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // TForm3: the ten-times / one-tenth screen.
-#include "ten_times_screen.h"
+#include "screens/decimals/ten_times_screen.h"
 
-#include "cute_button.h"
-#include "digit_entry.h"
-#include "digit_lists.h"
-#include "mode_button.h"
-#include "pick_list.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "toolkit/cute_button.h"
+#include "services/digit_entry.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/screen_style.h"
+#include "services/sound_cue.h"
 
 #include <QLabel>
 
@@ -35,18 +35,18 @@ TForm3::TForm3(QWidget* parent)
                    .blinkInterval = 500},
                   parent)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数"), Palette::Navy, 27, true, 40, 28);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("10倍、1/10など"), Palette::Subtitle, 24, true,
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数"), Palette::Navy, 27, true, 40, 28);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("10倍、1/10など"), Palette::Subtitle, 24, true,
               130, 32);
 
     menu_ = makeMenu({QStringLiteral("10倍、100倍など"), QStringLiteral("1/10、1/100など")},
                      QStringLiteral("     メニュー"));
     connect(menu_, &PickList::picked, this, &TForm3::ComboBox1Change);
 
-    text_ = MakeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 27, false, 152, 176);
-    answer_ = MakeLabel(this, QStringLiteral("Label5"), QString(), Palette::Teal, 27, false, 152, 392);
-    verdict_ = MakeLabel(this, QStringLiteral("Label6"), QString(), Palette::Red, 53, false, 752, 536);
-    point_ = MakeLabel(this, QStringLiteral("Label7"), QString(), Palette::Navy, 14, false, 789, 280);
+    text_ = makeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 27, false, 152, 176);
+    answer_ = makeLabel(this, QStringLiteral("Label5"), QString(), Palette::Teal, 27, false, 152, 392);
+    verdict_ = makeLabel(this, QStringLiteral("Label6"), QString(), Palette::Red, 53, false, 752, 536);
+    point_ = makeLabel(this, QStringLiteral("Label7"), QString(), Palette::Navy, 14, false, 789, 280);
 
     lists_ = new DigitLists(this,
                             {{QStringLiteral("ComboBox7"), 698, QStringLiteral("百")},
@@ -94,7 +94,7 @@ void TForm3::ShowTenTimesLists()
 {
     lists_->setVisible(true);
     lists_->clearPicks();
-    SetLabelText(point_, kDecimalPoint);
+    setLabelText(point_, kDecimalPoint);
 }
 
 void TForm3::ComboBox1Change(int index)
@@ -104,7 +104,7 @@ void TForm3::ComboBox1Change(int index)
     next_->setEnabled(false);
     subTopic_ = index + 1;
     mode_->setEnabled(true);
-    SetLabelText(text_, subTopic_ == 1 ? kTimesLesson : kTenthLesson);
+    setLabelText(text_, subTopic_ == 1 ? kTimesLesson : kTenthLesson);
     setPrompt(kMenuPrompt);
     SoundCue(CueShown);
 }
@@ -130,7 +130,7 @@ void TForm3::CuteButton4Click()
     RandomSource& random = RandomSource::program();
     random.reseedFromClock();
     problem_ = subTopic_ == 1 ? MakeTimesProblem(random) : MakeTenthProblem(random);
-    SetLabelText(text_, problem_.text);
+    setLabelText(text_, problem_.text);
     ShowTenTimesLists();
     setPrompt(kAnswerPrompt);
     SoundCue(CueNewProblem);
@@ -144,8 +144,8 @@ void TForm3::DigitPicked()
 void TForm3::ComboBox8Change()
 {
     const TenTimesVerdict verdict = JudgeTenTimesAnswer(problem_, lists_->scaledAnswer());
-    SetLabelText(answer_, verdict.answerText);
-    SetLabelText(verdict_, VerdictMark(verdict.right));
+    setLabelText(answer_, verdict.answerText);
+    setLabelText(verdict_, VerdictMark(verdict.right));
     SoundCue(VerdictCue(verdict.right));
     next_->setEnabled(true);
     setPrompt(kNextPrompt);

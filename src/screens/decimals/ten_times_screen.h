@@ -4,8 +4,8 @@
 // by "◆".
 #pragma once
 
-#include "ten_times_problems.h"
-#include "topic_screen.h"
+#include "screens/decimals/ten_times_problems.h"
+#include "toolkit/topic_screen.h"
 
 class CuteButton;
 class DigitLists;

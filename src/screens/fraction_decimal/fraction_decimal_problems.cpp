@@ -1,5 +1,5 @@
 // TForm17 problem half: the three generators and the judge.
-#include "fraction_decimal_problems.h"
+#include "screens/fraction_decimal/fraction_decimal_problems.h"
 
 namespace {
 const QString kAsked = QStringLiteral("= ?");

@@ -7,8 +7,8 @@
 // whole × 10 000 000 + denominator × 1000 + numerator (1 25/100 is 10 100 025).
 #pragma once
 
-#include "decimal_value.h"
-#include "random_source.h"
+#include "services/decimal_value.h"
+#include "services/random_source.h"
 
 #include <QString>
 

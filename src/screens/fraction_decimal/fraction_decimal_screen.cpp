@@ -1,14 +1,14 @@
 // TForm17: the division, fraction and decimal screen.
-#include "fraction_decimal_screen.h"
+#include "screens/fraction_decimal/fraction_decimal_screen.h"
 
-#include "cute_button.h"
-#include "digit_entry.h"
-#include "digit_lists.h"
-#include "message_boxes.h"
-#include "mode_button.h"
-#include "pick_list.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "toolkit/cute_button.h"
+#include "services/digit_entry.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/message_boxes.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/screen_style.h"
+#include "services/sound_cue.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -59,7 +59,7 @@ constexpr int kFractionPixels = 22;
 // A label of fixed width whose text is centred in it (the parts of a fraction).
 QLabel* CentredLabel(QWidget* parent, const QString& name, int x, int y, int width, Qt::Alignment vertical)
 {
-    QLabel* label = MakeLabel(parent, name, QString(), Palette::Navy, kFractionPixels, true, x, y);
+    QLabel* label = makeLabel(parent, name, QString(), Palette::Navy, kFractionPixels, true, x, y);
     label->setAlignment(Qt::AlignHCenter | vertical);
     label->setGeometry(x, y, width, kFractionPixels + 6);
     return label;
@@ -76,8 +76,8 @@ TForm17::TForm17(QWidget* parent)
                    .clockPanelLeft = 680},
                   parent)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("分数と小数"), Palette::Navy, 27, true, 40, 28);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("わり算と分数と小数"), Palette::Subtitle, 24, true,
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("分数と小数"), Palette::Navy, 27, true, 40, 28);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("わり算と分数と小数"), Palette::Subtitle, 24, true,
               192, 32);
 
     menu_ = makeMenu({QStringLiteral("わり算を分数に"), QStringLiteral("分数を小数に"),
@@ -85,11 +85,11 @@ TForm17::TForm17(QWidget* parent)
                      QStringLiteral("    　   メニュー"));
     connect(menu_, &PickList::picked, this, &TForm17::ComboBox1Change);
 
-    text_ = MakeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 21, false, 136, 208);
+    text_ = makeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 21, false, 136, 208);
 
     // The fraction display: numerator over the bar over denominator, with a
     // whole part to its left and the two sides of the equation around it.
-    left_ = MakeLabel(this, QStringLiteral("Label5"), QString(), Palette::Navy, kFractionPixels, true, 136, 330);
+    left_ = makeLabel(this, QStringLiteral("Label5"), QString(), Palette::Navy, kFractionPixels, true, 136, 330);
     whole_ = CentredLabel(this, QStringLiteral("Label6"), 236, 330, 24, Qt::AlignVCenter);
     numerator_ = CentredLabel(this, QStringLiteral("Label7"), 262, 314, 57, Qt::AlignBottom);
     bar_ = new QFrame(this);
@@ -100,10 +100,10 @@ TForm17::TForm17(QWidget* parent)
     barPalette.setColor(QPalette::Window, Palette::Navy);
     bar_->setPalette(barPalette);
     denominator_ = CentredLabel(this, QStringLiteral("Label8"), 258, 348, 65, Qt::AlignTop);
-    right_ = MakeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, kFractionPixels, true, 330, 330);
+    right_ = makeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, kFractionPixels, true, 330, 330);
 
-    verdict_ = MakeLabel(this, QStringLiteral("Label10"), QString(), Palette::Red, 40, false, 760, 560);
-    point_ = MakeLabel(this, QStringLiteral("Label11"), QString(), Palette::Navy, 14, false, 786, 320);
+    verdict_ = makeLabel(this, QStringLiteral("Label10"), QString(), Palette::Red, 40, false, 760, 560);
+    point_ = makeLabel(this, QStringLiteral("Label11"), QString(), Palette::Navy, 14, false, 786, 320);
 
     lists_ = new DigitLists(this,
                             {{QStringLiteral("ComboBox10"), 639, QString()},
@@ -142,11 +142,11 @@ void TForm17::FormCreate()
 
 void TForm17::showFraction(const FractionDisplay& display)
 {
-    SetLabelText(left_, display.left);
+    setLabelText(left_, display.left);
     whole_->setText(display.whole);
     numerator_->setText(display.numerator);
     denominator_->setText(display.denominator);
-    SetLabelText(right_, display.right);
+    setLabelText(right_, display.right);
     bar_->show();
 }
 
@@ -171,7 +171,7 @@ void TForm17::ShowConversionLists(Layout layout)
     // Decimals have no whole part of a mixed number: its list stays hidden
     // and its digit stays 0.
     lists_->place(0)->setVisible(layout == Layout::Fraction);
-    SetLabelText(point_, layout == Layout::Decimal ? kDecimalPoint : QString());
+    setLabelText(point_, layout == Layout::Decimal ? kDecimalPoint : QString());
 }
 
 void TForm17::ComboBox1Change(int index)
@@ -182,7 +182,7 @@ void TForm17::ComboBox1Change(int index)
         next_->setEnabled(false);
     mode_->setMode(ModeButton::Study);
     mode_->setEnabled(true);
-    SetLabelText(text_, kLessons[index].text);
+    setLabelText(text_, kLessons[index].text);
     showFraction(kLessons[index].fraction);
     setPrompt(kMenuPrompt);
     SoundCue(CueShown);
@@ -231,7 +231,7 @@ void TForm17::CuteButton4Click()
         problem_ = MakeDecimalToFractionProblem(random);
         setPrompt(kFractionPrompt);
     }
-    SetLabelText(text_, problem_.instruction);
+    setLabelText(text_, problem_.instruction);
     showFraction(problem_.question);
     SoundCue(CueShown);
 }
@@ -244,7 +244,7 @@ void TForm17::DigitPicked()
 void TForm17::ComboBox2Change()
 {
     const bool right = JudgeConversionAnswer(problem_, lists_->scaledAnswer());
-    SetLabelText(verdict_, VerdictMark(right));
+    setLabelText(verdict_, VerdictMark(right));
     SoundCue(VerdictCue(right));
     showFraction(problem_.solved);
 }

@@ -5,8 +5,8 @@
 // one set of eight digit lists, read either as a decimal or as a mixed number.
 #pragma once
 
-#include "fraction_decimal_problems.h"
-#include "topic_screen.h"
+#include "screens/fraction_decimal/fraction_decimal_problems.h"
+#include "toolkit/topic_screen.h"
 
 class CuteButton;
 class DigitLists;

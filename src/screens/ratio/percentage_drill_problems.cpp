@@ -1,7 +1,7 @@
 // TForm16 problem half: drill problems and record texts.
-#include "percentage_drill_problems.h"
+#include "screens/ratio/percentage_drill_problems.h"
 
-#include "digit_entry.h"
+#include "services/digit_entry.h"
 
 QStringList PercentDrillMenuItems()
 {

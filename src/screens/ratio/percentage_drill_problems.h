@@ -5,7 +5,7 @@
 // program's sequence.
 #pragma once
 
-#include "percentage_problems.h"
+#include "screens/ratio/percentage_problems.h"
 
 #include <QString>
 #include <QStringList>

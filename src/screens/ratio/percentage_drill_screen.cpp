@@ -1,8 +1,8 @@
 // TForm16: the percentage drill.
-#include "percentage_drill_screen.h"
+#include "screens/ratio/percentage_drill_screen.h"
 
-#include "digit_lists.h"
-#include "screen_style.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/screen_style.h"
 
 #include <QLabel>
 
@@ -36,10 +36,10 @@ TForm16::TForm16(QWidget* parent)
                    .timeUpMessage = QStringLiteral("時間だから、ドリルを終わるよ！")},
                   parent)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("割合のドリル"), Palette::Navy, 27, true, 40, 28);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("割合のドリル"), Palette::Navy, 27, true, 40, 28);
 
     // Hundreds, tens and ones, the decimal point, tenths, then "◆".
-    point_ = MakeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, 14, false, 858, 280);
+    point_ = makeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, 14, false, 858, 280);
     lists_ = new DigitLists(this,
                             {{QStringLiteral("ComboBox6"), 784, QStringLiteral("百")},
                              {QStringLiteral("ComboBox5"), 808, QStringLiteral("十")},
@@ -50,7 +50,7 @@ TForm16::TForm16(QWidget* parent)
     connect(lists_, &DigitLists::submitted, this, &TForm16::ComboBox7Change);
 }
 
-void TForm16::MakeDrillProblem(bool /*starting*/)
+void TForm16::drawDrillProblem(bool /*starting*/)
 {
     // No reseeding: the drill goes on with the program's random sequence.
     problem_ = MakePercentDrillProblem(RandomSource::program(), subTopic());
@@ -73,5 +73,5 @@ void TForm16::RecordPercentDrillAnswer(qint64 entryTenths)
     judgement.record.MND = answer.problemText;
     judgement.record.KAI = answer.answerText;
     judgement.record.KOT = answer.enteredText;
-    RecordDrillAnswer(judgement);
+    recordDrillAnswer(judgement);
 }

@@ -8,8 +8,8 @@
 // start, next, stop, results, grid) is DrillScreen's.
 #pragma once
 
-#include "drill_screen.h"
-#include "percentage_drill_problems.h"
+#include "drill/drill_screen.h"
+#include "screens/ratio/percentage_drill_problems.h"
 
 class DigitLists;
 class QLabel;
@@ -25,7 +25,7 @@ public:
     const PercentDrillProblem& problem() const { return problem_; }
 
 protected:
-    void MakeDrillProblem(bool starting) override;
+    void drawDrillProblem(bool starting) override;
 
 private:
     // "◆": the entry in tenths goes to RecordPercentDrillAnswer.

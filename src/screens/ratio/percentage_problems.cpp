@@ -1,5 +1,5 @@
 // TForm15 / TForm16 problem half: the percentage generators.
-#include "percentage_problems.h"
+#include "screens/ratio/percentage_problems.h"
 
 namespace {
 // One digit: 1 to 8.

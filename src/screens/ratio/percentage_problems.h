@@ -9,8 +9,8 @@
 // differences, so both screens run the same generators.
 #pragma once
 
-#include "decimal_value.h"
-#include "random_source.h"
+#include "services/decimal_value.h"
+#include "services/random_source.h"
 
 #include <QString>
 

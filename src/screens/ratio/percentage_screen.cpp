@@ -1,13 +1,13 @@
 // TForm15: the percentage screen.
-#include "percentage_screen.h"
+#include "screens/ratio/percentage_screen.h"
 
-#include "cute_button.h"
-#include "digit_entry.h"
-#include "digit_lists.h"
-#include "mode_button.h"
-#include "pick_list.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "toolkit/cute_button.h"
+#include "services/digit_entry.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/screen_style.h"
+#include "services/sound_cue.h"
 
 #include <QLabel>
 
@@ -73,18 +73,18 @@ TForm15::TForm15(QWidget* parent)
                    .blinkInterval = 500},
                   parent)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("割合"), Palette::Navy, 27, true, 40, 28);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("百分率"), Palette::Subtitle, 24, true, 120, 32);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("割合"), Palette::Navy, 27, true, 40, 28);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("百分率"), Palette::Subtitle, 24, true, 120, 32);
 
     menu_ = makeMenu({QStringLiteral("割合の表し方"), QStringLiteral("百分率の求め方"),
                           QStringLiteral("百分率から求める")},
                      QStringLiteral("       メニュー"));
     connect(menu_, &PickList::picked, this, &TForm15::ComboBox1Change);
 
-    text_ = MakeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 21, true, 136, 192);
-    answer_ = MakeLabel(this, QStringLiteral("Label6"), QString(), Palette::Teal, 21, true, 116, 272);
-    verdict_ = MakeLabel(this, QStringLiteral("Label5"), QString(), Palette::Red, 53, false, 752, 556);
-    point_ = MakeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, 14, false, 810, 328);
+    text_ = makeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 21, true, 136, 192);
+    answer_ = makeLabel(this, QStringLiteral("Label6"), QString(), Palette::Teal, 21, true, 116, 272);
+    verdict_ = makeLabel(this, QStringLiteral("Label5"), QString(), Palette::Red, 53, false, 752, 556);
+    point_ = makeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, 14, false, 810, 328);
 
     lists_ = new DigitLists(this,
                             {{QStringLiteral("ComboBox7"), 736, QStringLiteral("百")},
@@ -134,7 +134,7 @@ void TForm15::ShowPercentDigitLists()
 {
     lists_->setVisible(true);
     lists_->clearPicks();
-    SetLabelText(point_, kDecimalPoint);
+    setLabelText(point_, kDecimalPoint);
 }
 
 void TForm15::ComboBox1Change(int index)
@@ -143,7 +143,7 @@ void TForm15::ComboBox1Change(int index)
     mode_->setMode(ModeButton::Study);
     mode_->setEnabled(true);
     subTopic_ = index + 1;
-    SetLabelText(text_, kLessons[index]);
+    setLabelText(text_, kLessons[index]);
     setPrompt(kMenuPrompt);
     SoundCue(CueShown);
 }
@@ -169,7 +169,7 @@ void TForm15::CuteButton4Click()
     RandomSource& random = RandomSource::program();
     random.reseedFromClock();
     problem_ = MakePercentScreenProblem(random, subTopic_);
-    SetLabelText(text_, problem_.text);
+    setLabelText(text_, problem_.text);
     ShowPercentDigitLists();
     setPrompt(kAnswerPrompt);
     SoundCue(CueNewProblem);
@@ -183,12 +183,12 @@ void TForm15::DigitPicked()
 void TForm15::ComboBox8Change()
 {
     const bool right = JudgePercentAnswer(problem_, lists_->scaledAnswer());
-    SetLabelText(verdict_, VerdictMark(right));
+    setLabelText(verdict_, VerdictMark(right));
     SoundCue(VerdictCue(right));
     // A ratio written the other way replaces its problem line; an amount or a
     // percentage gets its answer line under the problem.
     const bool notation = problem_.kind == PercentKind::DecimalToPercent || problem_.kind == PercentKind::PercentToDecimal;
-    SetLabelText(notation ? text_ : answer_, problem_.answerLine);
+    setLabelText(notation ? text_ : answer_, problem_.answerLine);
     next_->setEnabled(true);
     setPrompt(kNextPrompt);
 }

@@ -4,8 +4,8 @@
 // place from hundreds down to thousandths and judged by "◆".
 #pragma once
 
-#include "percentage_problems.h"
-#include "topic_screen.h"
+#include "screens/ratio/percentage_problems.h"
+#include "toolkit/topic_screen.h"
 
 class CuteButton;
 class DigitLists;

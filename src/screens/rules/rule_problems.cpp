@@ -1,5 +1,5 @@
 // TForm8 problem half: the three generators, the packing and the judge.
-#include "rule_problems.h"
+#include "screens/rules/rule_problems.h"
 
 namespace {
 // A generator that needs values with a property draws them again while the

@@ -8,7 +8,7 @@
 // into one whole number in base 1000, earliest number first.
 #pragma once
 
-#include "random_source.h"
+#include "services/random_source.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,13 +1,13 @@
 // TForm8: the rules-of-calculation screen.
-#include "rule_screen.h"
+#include "screens/rules/rule_screen.h"
 
-#include "cute_button.h"
-#include "digit_entry.h"
-#include "digit_lists.h"
-#include "mode_button.h"
-#include "pick_list.h"
-#include "screen_style.h"
-#include "sound_cue.h"
+#include "toolkit/cute_button.h"
+#include "services/digit_entry.h"
+#include "toolkit/digit_lists.h"
+#include "toolkit/mode_button.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/screen_style.h"
+#include "services/sound_cue.h"
 
 #include <QLabel>
 
@@ -62,8 +62,8 @@ TForm8::TForm8(QWidget* parent)
                    .clockPanelLeft = 680},
                   parent)
 {
-    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("計算のきまり"), Palette::Navy, 27, true, 40, 28);
-    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("きまり と くふう"), Palette::Subtitle, 24, true,
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("計算のきまり"), Palette::Navy, 27, true, 40, 28);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("きまり と くふう"), Palette::Subtitle, 24, true,
               226, 32);
 
     menu_ = makeMenu({QStringLiteral("たし算のきまり"), QStringLiteral("かけ算のきまり（１）"),
@@ -73,9 +73,9 @@ TForm8::TForm8(QWidget* parent)
 
     // The lessons run to nineteen lines, so they use a smaller face than the
     // problems to fit between the title and the prompt.
-    lesson_ = MakeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 21, false, 136, 184);
-    problemText_ = MakeLabel(this, QStringLiteral("Label5"), QString(), Palette::Navy, 27, false, 136, 216);
-    verdict_ = MakeLabel(this, QStringLiteral("Label6"), QString(), Palette::Red, 40, false, 760, 552);
+    lesson_ = makeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 21, false, 136, 184);
+    problemText_ = makeLabel(this, QStringLiteral("Label5"), QString(), Palette::Navy, 27, false, 136, 216);
+    verdict_ = makeLabel(this, QStringLiteral("Label6"), QString(), Palette::Red, 40, false, 760, 552);
 
     lists_ = new DigitLists(this,
                             {{QStringLiteral("ComboBox4"), 835, QStringLiteral("百")},
@@ -108,7 +108,7 @@ void TForm8::FormCreate()
 
 void TForm8::ShowLabel(QLabel* label, const QString& text)
 {
-    SetLabelText(label, text);
+    setLabelText(label, text);
     label->show();
 }
 

@@ -6,8 +6,8 @@
 // line.
 #pragma once
 
-#include "rule_problems.h"
-#include "topic_screen.h"
+#include "screens/rules/rule_problems.h"
+#include "toolkit/topic_screen.h"
 
 class CuteButton;
 class DigitLists;

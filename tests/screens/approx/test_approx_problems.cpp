@@ -2,8 +2,8 @@
 // example and the draws of each level through scripted draws, the fixed
 // fallbacks through rigged draws, and thousands of seeded problems checked
 // against rounding worked out digit by digit from the problem text.
-#include "scripted_random.h"
-#include "approx/approx_problems.h"
+#include "support/scripted_random.h"
+#include "screens/approx/approx_problems.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -2,9 +2,9 @@
 // retry bounds through scripted draws, thousands of seeded draws checked
 // against the problem text read back with whole numbers, the places of the
 // child's answer, and the judge's record texts.
-#include "decimals/multiplication_drill_problems.h"
-#include "scripted_random.h"
-#include "written_number.h"
+#include "screens/decimals/multiplication_drill_problems.h"
+#include "support/scripted_random.h"
+#include "support/written_number.h"
 
 #include <QRegularExpression>
 #include <QTest>

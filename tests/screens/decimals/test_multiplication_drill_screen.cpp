@@ -1,13 +1,13 @@
 // Tests of TForm5 driven through its widgets: the worked example recorded,
 // the child's answer recorded with its own places, and the layout of the
 // problem line beside the answer lists.
-#include "decimals/multiplication_drill_screen.h"
-#include "drill_fixture.h"
-#include "fake_sound_sink.h"
-#include "pick_list.h"
-#include "program_clock.h"
-#include "scripted_random.h"
-#include "widget_driver.h"
+#include "screens/decimals/multiplication_drill_screen.h"
+#include "support/drill_fixture.h"
+#include "support/fake_sound_sink.h"
+#include "toolkit/pick_list.h"
+#include "services/program_clock.h"
+#include "support/scripted_random.h"
+#include "support/widget_driver.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Tests of the multiplication problem half: worked examples through scripted
 // draws, the retry bound, thousands of seeded draws read back from their
 // problem lines and checked with whole-number arithmetic, and the judge.
-#include "scripted_random.h"
-#include "written_number.h"
-#include "decimals/multiplication_problems.h"
+#include "support/scripted_random.h"
+#include "support/written_number.h"
+#include "screens/decimals/multiplication_problems.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Tests of the place-value problem half: the worked examples through scripted
 // draws, the retry bound, and thousands of seeded draws read back from their
 // texts and checked against a computation on whole numbers.
-#include "scripted_random.h"
-#include "decimals/place_value_problems.h"
+#include "support/scripted_random.h"
+#include "screens/decimals/place_value_problems.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,9 +1,9 @@
 // Tests of TForm2 driven through its widgets by objectName, as a child uses it.
-#include "decimals/place_value_screen.h"
-#include "fake_sound_sink.h"
-#include "pick_list.h"
-#include "scripted_random.h"
-#include "widget_driver.h"
+#include "screens/decimals/place_value_screen.h"
+#include "support/fake_sound_sink.h"
+#include "toolkit/pick_list.h"
+#include "support/scripted_random.h"
+#include "support/widget_driver.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,9 +1,9 @@
 // Tests of the ten-times problem half: the worked examples through scripted
 // draws, and thousands of seeded draws checked against an independent
 // reading of the problem text.
-#include "scripted_random.h"
-#include "written_number.h"
-#include "decimals/ten_times_problems.h"
+#include "support/scripted_random.h"
+#include "support/written_number.h"
+#include "screens/decimals/ten_times_problems.h"
 
 #include <QRegularExpression>
 #include <QTest>

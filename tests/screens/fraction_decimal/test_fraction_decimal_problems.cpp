@@ -1,9 +1,9 @@
 // Tests of the fraction-and-decimal problem half: worked examples, retries and
 // fallbacks through scripted draws, the judge, and thousands of seeded
 // problems checked against fractions worked out with whole numbers.
-#include "scripted_random.h"
-#include "written_number.h"
-#include "fraction_decimal/fraction_decimal_problems.h"
+#include "support/scripted_random.h"
+#include "support/written_number.h"
+#include "screens/fraction_decimal/fraction_decimal_problems.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,13 +1,13 @@
 // Tests of TForm17 driven through its widgets by objectName, as a child uses it.
-#include "fraction_decimal/fraction_decimal_screen.h"
-#include "contents_screen.h"
-#include "cute_button.h"
-#include "fake_sound_sink.h"
-#include "modal_driver.h"
-#include "pick_list.h"
-#include "program.h"
-#include "scripted_random.h"
-#include "widget_driver.h"
+#include "screens/fraction_decimal/fraction_decimal_screen.h"
+#include "app/contents_screen.h"
+#include "toolkit/cute_button.h"
+#include "support/fake_sound_sink.h"
+#include "support/modal_driver.h"
+#include "toolkit/pick_list.h"
+#include "app/program.h"
+#include "support/scripted_random.h"
+#include "support/widget_driver.h"
 
 #include <QFrame>
 #include <QPushButton>

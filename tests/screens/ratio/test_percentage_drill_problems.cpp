@@ -1,7 +1,7 @@
 // Tests of the percentage drill's problem half: the record texts of every
 // variant and entry, the menu's choice of generator, and the mix.
-#include "scripted_random.h"
-#include "ratio/percentage_drill_problems.h"
+#include "support/scripted_random.h"
+#include "screens/ratio/percentage_drill_problems.h"
 
 #include <QTest>
 

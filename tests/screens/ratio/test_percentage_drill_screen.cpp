@@ -1,17 +1,17 @@
 // Tests of TForm16 driven through its widgets: a whole run recorded in
 // dorills and read back by another connection, the entry of every kind of
 // answer as the child picks it, the mix, and the end of the time.
-#include "ratio/percentage_drill_screen.h"
-#include "drill_fixture.h"
-#include "fake_sound_sink.h"
-#include "modal_driver.h"
-#include "pick_list.h"
-#include "program.h"
-#include "contents_screen.h"
-#include "cute_button.h"
-#include "program_clock.h"
-#include "scripted_random.h"
-#include "widget_driver.h"
+#include "screens/ratio/percentage_drill_screen.h"
+#include "support/drill_fixture.h"
+#include "support/fake_sound_sink.h"
+#include "support/modal_driver.h"
+#include "toolkit/pick_list.h"
+#include "app/program.h"
+#include "app/contents_screen.h"
+#include "toolkit/cute_button.h"
+#include "services/program_clock.h"
+#include "support/scripted_random.h"
+#include "support/widget_driver.h"
 
 #include <QHeaderView>
 #include <QTest>

@@ -2,9 +2,9 @@
 // worked examples through scripted draws, each fixed fallback through rigged
 // draws, and thousands of seeded problems checked against the answer worked
 // out with whole numbers from the problem line alone.
-#include "scripted_random.h"
-#include "written_number.h"
-#include "ratio/percentage_problems.h"
+#include "support/scripted_random.h"
+#include "support/written_number.h"
+#include "screens/ratio/percentage_problems.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -2,8 +2,8 @@
 // scripted draws, every fixed fallback through a rigged draw sequence, and
 // thousands of seeded problems whose answers are worked out again from the
 // problem text alone.
-#include "scripted_random.h"
-#include "rules/rule_problems.h"
+#include "support/scripted_random.h"
+#include "screens/rules/rule_problems.h"
 
 #include <QRegularExpression>
 #include <QSet>

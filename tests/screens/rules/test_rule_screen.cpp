@@ -1,12 +1,12 @@
 // Tests of TForm8 driven through its widgets by objectName, as a child uses it.
-#include "contents_screen.h"
-#include "cute_button.h"
-#include "fake_sound_sink.h"
-#include "pick_list.h"
-#include "program.h"
-#include "rules/rule_screen.h"
-#include "scripted_random.h"
-#include "widget_driver.h"
+#include "app/contents_screen.h"
+#include "toolkit/cute_button.h"
+#include "support/fake_sound_sink.h"
+#include "toolkit/pick_list.h"
+#include "app/program.h"
+#include "screens/rules/rule_screen.h"
+#include "support/scripted_random.h"
+#include "support/widget_driver.h"
 
 #include <QPushButton>
 #include <QTest>

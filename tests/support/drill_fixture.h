@@ -4,8 +4,8 @@
 // through a connection of the test's own.
 #pragma once
 
-#include "data_module.h"
-#include "drill_record.h"
+#include "drill/data_module.h"
+#include "services/drill_record.h"
 
 #include <QList>
 #include <QString>

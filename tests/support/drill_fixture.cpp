@@ -1,5 +1,5 @@
 // DrillFixture: a temporary current folder and data module for drill tests.
-#include "drill_fixture.h"
+#include "support/drill_fixture.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,52 @@
+# Checks the include rules the libraries alone cannot: a problem half names
+# only the services and problem halves of its own topic, and no topic folder
+# reaches into another. Run by CTest as: cmake -DSRC=<src folder> -P check_layers.cmake
+if(NOT SRC)
+  message(FATAL_ERROR "SRC must name the src folder")
+endif()
+
+set(faults "")
+file(GLOB topics LIST_DIRECTORIES true RELATIVE ${SRC}/screens ${SRC}/screens/*)
+foreach(topic IN LISTS topics)
+  if(NOT IS_DIRECTORY ${SRC}/screens/${topic})
+    continue()
+  endif()
+  file(GLOB files ${SRC}/screens/${topic}/*.h ${SRC}/screens/${topic}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include")
+    get_filename_component(name ${file} NAME)
+    foreach(line IN LISTS includes)
+      # One topic never includes another topic's files.
+      if(line MATCHES "\"screens/([a-z_]+)/" AND NOT CMAKE_MATCH_1 STREQUAL topic)
+        list(APPEND faults "${topic}/${name} includes another topic: ${line}")
+      endif()
+      if(name MATCHES "_problems\\.(h|cpp)$")
+        # A problem half uses the services and its own topic's problem halves only.
+        if(line MATCHES "\"(toolkit|drill|app)/" OR line MATCHES "\"screens/[a-z_]+/[a-z_]+_screen\\.h\"")
+          list(APPEND faults "${topic}/${name} includes a widget layer: ${line}")
+        endif()
+        if(line MATCHES "<Qt(Gui|Widgets|Sql|Multimedia)" OR line MATCHES "<Q(Widget|Label|Pixmap|Image|Painter|Color|Font|Pen|Brush|Frame|Dialog|Application|GuiApplication|Screen|Sql[A-Za-z]*|SoundEffect)>")
+          list(APPEND faults "${topic}/${name} includes a GUI header: ${line}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The services (bar the sound player) are the base of every layer.
+file(GLOB services ${SRC}/services/*.h ${SRC}/services/*.cpp)
+foreach(file IN LISTS services)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  get_filename_component(name ${file} NAME)
+  foreach(line IN LISTS includes)
+    if(NOT line MATCHES "\"services/")
+      list(APPEND faults "services/${name} includes a higher layer: ${line}")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Layer rules broken:\n  ${text}")
+endif()
+message(STATUS "Layer rules hold for ${SRC}")
