@@ -1,21 +1,9 @@
 // TForm9 problem half: the two generators, half-up rounding and the judge.
 #include "screens/approx/approx_problems.h"
 
+#include "services/draw_rules.h"
+
 namespace {
-constexpr int kRetryBound = 1000;
-
-// A digit that may be 0: 0 to 8 (a 9 is never drawn).
-int InnerDigit(RandomSource& random)
-{
-    return random.rnd(9);
-}
-
-// A leading or ones digit: 1 to 8.
-int OuterDigit(RandomSource& random)
-{
-    return random.rnd(8) + 1;
-}
-
 // The digits below the leading place, highest first: the ones digit is 1 to
 // 8, the others 0 to 8.
 int LowerDigits(RandomSource& random, int count)
@@ -23,7 +11,7 @@ int LowerDigits(RandomSource& random, int count)
     int value = 0;
     for (int i = 1; i < count; ++i)
         value = value * 10 + InnerDigit(random);
-    return value * 10 + OuterDigit(random);
+    return value * 10 + LastDigit(random);
 }
 
 struct Level {
@@ -54,21 +42,19 @@ ApproxProblem Start(RandomSource& random, bool difference)
     return p;
 }
 
-int Power10(int exponent)
-{
-    int p = 1;
-    while (exponent-- > 0)
-        p *= 10;
-    return p;
-}
+// The two numbers of a problem.
+struct Operands {
+    int x = 0;
+    int y = 0;
+};
 
 // A number of the given count of places, its digits drawn from the leading
 // one (1 to 8) down. The leading digit is drawn in a statement of its own:
 // the two operands of a sum may be evaluated in either order.
 int WholeNumber(RandomSource& random, int digits)
 {
-    const int leading = OuterDigit(random);
-    return leading * Power10(digits - 1) + LowerDigits(random, digits - 1);
+    const int leading = LastDigit(random);
+    return leading * int(PowerOfTen(digits - 1)) + LowerDigits(random, digits - 1);
 }
 } // namespace
 
@@ -99,16 +85,15 @@ ApproxProblem MakeApproxSumProblem(RandomSource& random)
         // reaches 99000, so that the rounded sum keeps to five places.
         const int lowX = LowerDigits(random, 4);
         const int lowY = LowerDigits(random, 4);
-        for (int i = 0; i < kRetryBound; ++i) {
-            p.x = OuterDigit(random) * 10000 + lowX;
-            p.y = OuterDigit(random) * 10000 + lowY;
-            if (p.x + p.y < 99000)
-                break;
-        }
-        if (p.x + p.y >= 99000) {
-            p.x = 34712;
-            p.y = 53615;
-        }
+        const Operands operands = DrawUntil(
+            [](const Operands& o) { return o.x + o.y < 99000; },
+            [&] {
+                const int x = LastDigit(random) * 10000 + lowX;
+                return Operands{x, LastDigit(random) * 10000 + lowY};
+            },
+            [](const Operands&) { return Operands{34712, 53615}; });
+        p.x = operands.x;
+        p.y = operands.y;
     }
     p.answer = RoundHalfUp(p.x, p.place) + RoundHalfUp(p.y, p.place);
     return p;
@@ -118,23 +103,22 @@ ApproxProblem MakeApproxDifferenceProblem(RandomSource& random)
 {
     ApproxProblem p = Start(random, true);
     const int digits = LevelOf(p.level).digits;
-    const int lead = Power10(digits - 1);
+    const int lead = int(PowerOfTen(digits - 1));
     const int lowX = LowerDigits(random, digits - 1);
     const int lowY = LowerDigits(random, digits - 1);
     // The leading digits are drawn again while X does not exceed Y.
-    for (int i = 0; i < kRetryBound; ++i) {
-        p.x = OuterDigit(random) * lead + lowX;
-        p.y = OuterDigit(random) * lead + lowY;
-        if (p.x > p.y)
-            break;
-    }
-    if (p.x <= p.y) {
-        static constexpr int kFixedX[] = {825, 8652, 48652};
-        static constexpr int kFixedY[] = {678, 6745, 26745};
-        const int row = digits - 3;
-        p.x = kFixedX[row];
-        p.y = kFixedY[row];
-    }
+    const Operands operands = DrawUntil(
+        [](const Operands& o) { return o.x > o.y; },
+        [&] {
+            const int x = LastDigit(random) * lead + lowX;
+            return Operands{x, LastDigit(random) * lead + lowY};
+        },
+        [digits](const Operands&) {
+            static constexpr Operands kFixed[] = {{825, 678}, {8652, 6745}, {48652, 26745}};
+            return kFixed[digits - 3];
+        });
+    p.x = operands.x;
+    p.y = operands.y;
     p.answer = RoundHalfUp(p.x, p.place) - RoundHalfUp(p.y, p.place);
     return p;
 }

@@ -1,46 +1,19 @@
 // TForm4 problem half: the generator, the texts and the judge.
 #include "screens/decimals/multiplication_problems.h"
 
+#include "screens/decimals/decimal_product_problems.h"
+
 namespace {
-constexpr int kMaxDraws = 1000;
-
-// A decimal digit that ends a number: 1 to 8.
-int LastDigit(RandomSource& random)
-{
-    return 1 + random.rnd(8);
-}
-
-// w + b / 10, as the written number with one place: evaluated in extended precision.
-DecimalValue OnePlace(int w, int b)
-{
-    return DecimalValue::fromReal(static_cast<long double>(w) + static_cast<long double>(b) / 10);
-}
-
-// w / 10 + b / 100: the same digits with two places.
-DecimalValue TwoPlaces(int w, int b)
-{
-    return DecimalValue::fromReal(static_cast<long double>(w) / 10 + static_cast<long double>(b) / 100);
-}
-
 // Sub-topic 1: a decimal with one place times a whole number of one or two digits.
 void DrawDecimalTimesWhole(MultiplicationProblem& p, RandomSource& random)
 {
-    const int r = p.selector;
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        p.w = (r >= 3 && r <= 5) || r == 8 ? 10 + random.rnd(89) : random.rnd(9);
-        p.b = LastDigit(random);
-        if (r <= 5) {
-            p.m = 2 + random.rnd(7);
-        } else {
-            const int tens = LastDigit(random);
-            p.m = tens * 10 + LastDigit(random);
-        }
-        if (p.b * p.m % 10 != 0)
-            break;
-    }
-    p.multiplicand = OnePlace(p.w, p.b);
+    const DecimalTimesWhole drawn = MakeDecimalTimesWhole(p.selector, random);
+    p.w = drawn.digits.w;
+    p.b = drawn.digits.b;
+    p.m = drawn.digits.m;
+    p.multiplicand = drawn.multiplicand;
     p.multiplicandPlaces = 1;
-    p.multiplier = DecimalValue::fromWhole(p.m);
+    p.multiplier = drawn.multiplier;
     p.multiplierPlaces = 0;
 }
 
@@ -50,16 +23,11 @@ void DrawDecimalTimesDecimal(MultiplicationProblem& p, RandomSource& random)
     const int r = p.selector;
     const bool twoPlaceMultiplicand = r >= 6;
     const bool threePlaceMultiplier = (r >= 3 && r <= 5) || r == 8;
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        p.w = r == 6 || r == 7 ? random.rnd(99) : random.rnd(9);
-        p.b = LastDigit(random);
-        const int t = random.rnd(9);
-        const int d = LastDigit(random);
-        p.m = t * 10 + d;
-        if (p.b * d % 10 != 0)
-            break;
-    }
-    p.multiplicand = twoPlaceMultiplicand ? TwoPlaces(p.w, p.b) : OnePlace(p.w, p.b);
+    const ProductDigits digits = DrawDecimalTimesDecimalDigits(r, random);
+    p.w = digits.w;
+    p.b = digits.b;
+    p.m = digits.m;
+    p.multiplicand = twoPlaceMultiplicand ? TwoPlaceMultiplicand(digits) : OnePlaceMultiplicand(digits);
     p.multiplicandPlaces = twoPlaceMultiplicand ? 2 : 1;
     p.multiplierPlaces = threePlaceMultiplier ? 3 : 2;
     p.multiplier = DecimalValue::fromQuotient(p.m, threePlaceMultiplier ? 1000 : 100);

@@ -1,11 +1,15 @@
 // TForm2 problem half: the generator, the number's text and the judge.
 #include "screens/decimals/place_value_problems.h"
 
+#include "services/draw_rules.h"
+
+#include <tuple>
+#include <utility>
+
 namespace {
 // The fixed decimal part that stands when a thousand draws gave 0.00.
 constexpr int kFallbackTenths = 3;
 constexpr int kFallbackHundredths = 5;
-constexpr int kMaxDraws = 1000;
 
 QString ComposeText(const PlaceValueProblem& p)
 {
@@ -32,16 +36,14 @@ PlaceValueProblem MakePlaceValueProblem(RandomSource& random)
 
     // The number must have a decimal part: draw its two decimal digits again
     // while both are 0.
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        p.tenths = random.rnd(9);
-        p.hundredths = random.rnd(9);
-        if (p.tenths != 0 || p.hundredths != 0)
-            break;
-    }
-    if (p.tenths == 0 && p.hundredths == 0) {
-        p.tenths = kFallbackTenths;
-        p.hundredths = kFallbackHundredths;
-    }
+    using Decimals = std::pair<int, int>; // tenths, hundredths
+    std::tie(p.tenths, p.hundredths) = DrawUntil(
+        [](const Decimals& d) { return d.first != 0 || d.second != 0; },
+        [&] {
+            const int tenths = random.rnd(9);
+            return Decimals{tenths, random.rnd(9)};
+        },
+        [](const Decimals&) { return Decimals{kFallbackTenths, kFallbackHundredths}; });
 
     p.n = p.tens * 1000 + p.ones * 100 + p.tenths * 10 + p.hundredths;
     p.number = DecimalValue::fromQuotient(p.n, 100);

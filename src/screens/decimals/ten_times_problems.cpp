@@ -2,28 +2,9 @@
 #include "screens/decimals/ten_times_problems.h"
 
 #include "services/decimal_value.h"
+#include "services/draw_rules.h"
 
 namespace {
-// A decimal digit that may be 0: one of 0 to 8 (a 9 is never drawn).
-int InnerDigit(RandomSource& random)
-{
-    return random.rnd(9);
-}
-
-// The last decimal digit of a number: 1 to 8, never 0.
-int LastDigit(RandomSource& random)
-{
-    return 1 + random.rnd(8);
-}
-
-qint64 PowerOfTen(int exponent)
-{
-    qint64 p = 1;
-    for (int i = 0; i < exponent; ++i)
-        p *= 10;
-    return p;
-}
-
 // Operand n / 10^places: a real value, or the whole value n with no places.
 DecimalValue OperandFrom(qint64 n, int places)
 {

@@ -1,7 +1,17 @@
 // TForm17 problem half: the three generators and the judge.
 #include "screens/fraction_decimal/fraction_decimal_problems.h"
 
+#include "services/draw_rules.h"
+
 namespace {
+// What a fraction generator draws at once: a numerator n (or the decimal t
+// that n is made from), a denominator d, and r, a remainder it may test.
+struct Fraction {
+    int n = 0;
+    int d = 0;
+    int r = 0;
+};
+
 const QString kAsked = QStringLiteral("= ?");
 
 QString Number(int n)
@@ -29,39 +39,39 @@ ConversionProblem MakeFractionToDecimalProblem(RandomSource& random)
     p.subTopic = 2;
     p.places = random.rnd(7) / 4 + 1;
 
-    int t = 0; // the decimal in tenths or hundredths
+    // The fraction is drawn as d and the decimal t it is to be, in tenths
+    // or hundredths: n = d × t ÷ 10 or ÷ 100, so t must make that whole.
     int d = 0;
-    bool found = false;
     if (p.places == 1) {
         // 0.1 and tenths are left out: n/10 would only copy the digits.
-        for (int draw = 0; draw < kConversionRetryBound && !found; ++draw) {
-            t = random.rnd(18) + 1;
-            d = random.rnd(24) + 1;
-            found = d * t % 10 == 0 && t != 1 && d != 10;
-        }
-        if (!found) {
-            t = 6;
-            d = 5;
-        }
+        const Fraction drawn = DrawUntil(
+            [](const Fraction& c) { return c.d * c.n % 10 == 0 && c.n != 1 && c.d != 10; },
+            [&] {
+                const int t = random.rnd(18) + 1;
+                return Fraction{t, random.rnd(24) + 1};
+            },
+            [](const Fraction&) { return Fraction{6, 5}; });
+        const int t = drawn.n;
+        d = drawn.d;
         p.numerator = d * t / 10;
         p.value = DecimalValue::fromQuotient(t, 10);
-        p.answer = t * 100;
+        p.answer = qint64(t) * 100;
     } else {
         // Hundredths whose last digit is 1 to 8.
-        for (int draw = 0; draw < kConversionRetryBound && !found; ++draw) {
-            const int tenths = random.rnd(18) + 1;
-            const int hundredths = random.rnd(8) + 1;
-            t = 10 * tenths + hundredths;
-            d = random.rnd(24) + 1;
-            found = d * t % 100 == 0 && d != 10;
-        }
-        if (!found) {
-            t = 75;
-            d = 4;
-        }
+        const Fraction drawn = DrawUntil(
+            [](const Fraction& c) { return c.d * c.n % 100 == 0 && c.d != 10; },
+            [&] {
+                const int tenths = random.rnd(18) + 1;
+                const int hundredths = LastDigit(random);
+                const int t = 10 * tenths + hundredths;
+                return Fraction{t, random.rnd(24) + 1};
+            },
+            [](const Fraction&) { return Fraction{75, 4}; });
+        const int t = drawn.n;
+        d = drawn.d;
         p.numerator = d * t / 100;
         p.value = DecimalValue::fromQuotient(t, 100);
-        p.answer = t * 10;
+        p.answer = qint64(t) * 10;
     }
     p.denominator = d;
     p.instruction = QStringLiteral("次の分数を小数で表す。");
@@ -75,27 +85,23 @@ ConversionProblem MakeRoundedDecimalProblem(RandomSource& random)
     p.subTopic = 3;
     p.places = 2;
 
-    int n = 0;
-    int d = 0;
-    int r = 0;
-    bool found = false;
-    for (int draw = 0; draw < kConversionRetryBound && !found; ++draw) {
-        n = random.rnd(18) + 1;
-        d = random.rnd(18) + 1;
-        r = n * 1000 % d;
-        found = r % 10 != 0;
-    }
     // A last draw with a remainder of 10, 20, ... still does not end within
     // three places and stands; only a fraction that ends gives way.
-    if (r == 0) {
-        n = 5;
-        d = 6;
-    }
+    const Fraction drawn = DrawUntil(
+        [](const Fraction& c) { return c.r % 10 != 0; },
+        [&] {
+            const int n = random.rnd(18) + 1;
+            const int d = random.rnd(18) + 1;
+            return Fraction{n, d, n * 1000 % d};
+        },
+        [](const Fraction& last) { return last.r == 0 ? Fraction{5, 6} : last; });
+    const int n = drawn.n;
+    const int d = drawn.d;
     p.numerator = n;
     p.denominator = d;
     // Hundredths, rounded half up on the thousandths digit (2/3: 666 gives 67).
     const int hundredths = (n * 1000 / d + 5) / 10;
-    p.answer = hundredths * 10;
+    p.answer = qint64(hundredths) * 10;
     p.value = DecimalValue::fromQuotient(p.answer, 1000);
     p.instruction = QStringLiteral("次の分数を 小数第二位までの がい数で表す。");
     ShowFraction(p, FormatDecimal(p.value, 2));
@@ -108,29 +114,20 @@ ConversionProblem MakeDecimalToFractionProblem(RandomSource& random)
     p.subTopic = 4;
     p.places = random.rnd(8) / 3 + 1;
 
-    // The last draw stands when the bound runs out.
+    // The decimal's digits q: drawn again while they end in 0 (or, with one
+    // place, make 1.0), at most 10 or 100 times; then the last draw stands.
     int q = 0;
     if (p.places == 1) {
         p.denominator = 10;
-        for (int draw = 0; draw < 10; ++draw) {
-            q = random.rnd(18) + 1;
-            if (q != 10)
-                break;
-        }
+        q = DrawUntil([](int digits) { return digits != 10; }, [&] { return random.rnd(18) + 1; }, KeepLastDraw, 10);
     } else if (p.places == 2) {
         p.denominator = 100;
-        for (int draw = 0; draw < 100; ++draw) {
-            q = random.rnd(198) + 1;
-            if (q % 10 != 0)
-                break;
-        }
+        q = DrawUntil([](int digits) { return digits % 10 != 0; }, [&] { return random.rnd(198) + 1; },
+                      KeepLastDraw, 100);
     } else {
         p.denominator = 1000;
-        for (int draw = 0; draw < 10; ++draw) {
-            q = random.rnd(1998) + 1;
-            if (q % 10 != 0)
-                break;
-        }
+        q = DrawUntil([](int digits) { return digits % 10 != 0; }, [&] { return random.rnd(1998) + 1; },
+                      KeepLastDraw, 10);
     }
     p.value = DecimalValue::fromQuotient(q, p.denominator);
     p.whole = q / p.denominator;

@@ -35,9 +35,6 @@ struct ConversionProblem {
     FractionDisplay solved;   // after "◆", with the answer filled in
 };
 
-// How often the fraction generators draw before their fixed fraction takes over.
-constexpr int kConversionRetryBound = 1000;
-
 // whole × 10 000 000 + denominator × 1000 + numerator.
 qint64 PackConversionFraction(int whole, int denominator, int numerator);
 

@@ -1,27 +1,29 @@
 // TForm15 / TForm16 problem half: the percentage generators.
 #include "screens/ratio/percentage_problems.h"
 
+#include "services/draw_rules.h"
+
 namespace {
 // One digit: 1 to 8.
 int OneDigit(RandomSource& random)
 {
-    return 1 + random.rnd(8);
+    return LastDigit(random);
 }
 
 // Two digits, 11 to 88, both 1 to 8; the tens digit is drawn first.
 int TwoDigits(RandomSource& random)
 {
-    const int tens = 1 + random.rnd(8);
-    const int ones = 1 + random.rnd(8);
+    const int tens = LastDigit(random);
+    const int ones = LastDigit(random);
     return 10 * tens + ones;
 }
 
 // Three digits: hundreds 1 to 8, tens 0 to 8, ones 1 to 8, drawn in that order.
 int ThreeDigits(RandomSource& random)
 {
-    const int hundreds = 1 + random.rnd(8);
-    const int tens = random.rnd(9);
-    const int ones = 1 + random.rnd(8);
+    const int hundreds = LastDigit(random);
+    const int tens = InnerDigit(random);
+    const int ones = LastDigit(random);
     return 100 * hundreds + 10 * tens + ones;
 }
 
@@ -42,13 +44,11 @@ int OneOrTwo(RandomSource& random)
     return random.rnd(7) / 4 + 1;
 }
 
-qint64 PowerOfTen(int exponent)
-{
-    qint64 p = 1;
-    for (int i = 0; i < exponent; ++i)
-        p *= 10;
-    return p;
-}
+// Two whole numbers a generator draws together.
+struct Pair {
+    int first = 0;
+    int second = 0;
+};
 
 DecimalValue Whole(int n)
 {
@@ -90,7 +90,7 @@ PercentProblem MakeRatioNotationProblem(RandomSource& random)
         p.shown = DecimalValue::fromQuotient(p.X, PowerOfTen(p.shownPlaces));
         p.answer = p.shown * Whole(100);
         // X / 10^dV × 100 in thousandths.
-        p.expected = p.X * 100000 / PowerOfTen(p.shownPlaces);
+        p.expected = qint64(p.X) * 100000 / PowerOfTen(p.shownPlaces);
         const QString shown = FormatDecimal(p.shown, p.shownPlaces);
         p.text = shown + QStringLiteral("   ⇒   ? %");
         p.answerLine = shown + QStringLiteral("   ⇒   ") + FormatDecimal(p.answer, p.answerPlaces) + QStringLiteral(" %");
@@ -102,7 +102,7 @@ PercentProblem MakeRatioNotationProblem(RandomSource& random)
         p.shown = p.shownPlaces == 0 ? Whole(p.X) : DecimalValue::fromQuotient(p.X, 10);
         p.answer = p.shown / Whole(100);
         // X / 10^dV / 100 in thousandths.
-        p.expected = p.X * 10 / PowerOfTen(p.shownPlaces);
+        p.expected = qint64(p.X) * 10 / PowerOfTen(p.shownPlaces);
         const QString shown = FormatDecimal(p.shown, p.shownPlaces);
         p.text = shown + QStringLiteral(" %  ⇒  ? ");
         p.answerLine = shown + QStringLiteral(" %   ⇒   ") + FormatDecimal(p.answer, p.answerPlaces);
@@ -119,24 +119,24 @@ PercentProblem MakePercentageProblem(RandomSource& random, const PercentRules& r
 
     // P and T until T × P people is a whole number of hundreds, so that
     // H = T × P / 100 people is a whole number.
-    bool found = false;
-    for (int draw = 0; draw < kPercentRetryBound && !found; ++draw) {
-        if (p.K == 1) {
-            p.P = OneDigit(random);
-        } else if (p.K == 2) {
-            p.P = TwoDigits(random);
-        } else {
-            const int tens = random.rnd(8);
-            const int ones = 1 + random.rnd(8);
-            p.P = 100 + 10 * tens + ones;
-        }
-        p.T = TwoDigits(random);
-        found = p.T * p.P % 100 == 0;
-    }
-    if (!found) {
-        p.T = p.K == 1 ? 75 : 84;
-        p.P = p.K == 1 ? 4 : 75;
-    }
+    const Pair drawn = DrawUntil(
+        [](const Pair& c) { return c.second * c.first % 100 == 0; },
+        [&] {
+            int P = 0;
+            if (p.K == 1) {
+                P = OneDigit(random);
+            } else if (p.K == 2) {
+                P = TwoDigits(random);
+            } else {
+                const int tens = random.rnd(8);
+                const int ones = LastDigit(random);
+                P = 100 + 10 * tens + ones;
+            }
+            return Pair{P, TwoDigits(random)};
+        },
+        [&](const Pair&) { return p.K == 1 ? Pair{4, 75} : Pair{75, 84}; });
+    p.P = drawn.first;
+    p.T = drawn.second;
     p.H = p.T * p.P / 100;
 
     p.u = random.rnd(9);
@@ -185,16 +185,17 @@ PercentProblem MakeComparedAmountProblem(RandomSource& random, const PercentRule
     p.g = random.rnd(9);
 
     // b and R until R percent of b is a whole number.
-    bool found = false;
-    for (int draw = 0; draw < kPercentRetryBound && !found; ++draw) {
-        p.b = p.g <= 4 ? 1 + random.rnd(98) : 101 + random.rnd(698);
-        p.R = 1 + random.rnd(119);
-        found = p.b * p.R % 100 == 0 && (rules.hundredPercentOfAmount || p.R != 100);
-    }
-    if (!found) {
-        p.b = 200;
-        p.R = 12;
-    }
+    const Pair drawn = DrawUntil(
+        [&](const Pair& c) {
+            return c.first * c.second % 100 == 0 && (rules.hundredPercentOfAmount || c.second != 100);
+        },
+        [&] {
+            const int b = p.g <= 4 ? 1 + random.rnd(98) : 101 + random.rnd(698);
+            return Pair{b, 1 + random.rnd(119)};
+        },
+        [](const Pair&) { return Pair{200, 12}; });
+    p.b = drawn.first;
+    p.R = drawn.second;
     p.Q = p.b * p.R / 100;
 
     const QString base = SetGramAmounts(p, p.b, p.Q, rules);
@@ -212,21 +213,20 @@ PercentProblem MakeBaseAmountProblem(RandomSource& random, const PercentRules& r
 
     // R and Q until Q is R percent of a whole base amount below 1000, the
     // largest the hundreds list can hold.
-    bool found = false;
-    for (int draw = 0; draw < kPercentRetryBound && !found; ++draw) {
-        int r = 1 + random.rnd(11);
-        if (r == 10)
-            r = 5;
-        p.R = 10 * r;
-        p.Q = p.m == 1 ? 1 + random.rnd(8) : p.m == 2 ? 10 + random.rnd(89) : 100 + random.rnd(989);
-        found = p.Q * 100 % p.R == 0 && p.Q * 100 / p.R < 1000;
-    }
     // The last draw also gives way when its base amount is too big for the
     // lists, not only when it is not whole.
-    if (!found) {
-        p.R = 30;
-        p.Q = 288;
-    }
+    const Pair drawn = DrawUntil(
+        [](const Pair& c) { return c.second * 100 % c.first == 0 && c.second * 100 / c.first < 1000; },
+        [&] {
+            int r = 1 + random.rnd(11);
+            if (r == 10)
+                r = 5;
+            const int Q = p.m == 1 ? 1 + random.rnd(8) : p.m == 2 ? 10 + random.rnd(89) : 100 + random.rnd(989);
+            return Pair{10 * r, Q};
+        },
+        [](const Pair&) { return Pair{30, 288}; });
+    p.R = drawn.first;
+    p.Q = drawn.second;
     p.b = p.Q * 100 / p.R;
 
     const QString amount = SetGramAmounts(p, p.Q, p.b, rules);

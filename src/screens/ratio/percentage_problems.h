@@ -26,9 +26,6 @@ inline constexpr PercentRules kPercentScreenRules{1000, true};
 // The percentage drill: answers in tenths, never 100 % of an amount.
 inline constexpr PercentRules kPercentDrillRules{10, false};
 
-// How often a generator draws its values before the fixed problem takes over.
-constexpr int kPercentRetryBound = 1000;
-
 enum class PercentKind {
     DecimalToPercent, // "0.235   ⇒   ? %"
     PercentToDecimal, // "35 %  ⇒  ? "

@@ -1,30 +1,16 @@
 // TForm8 problem half: the three generators, the packing and the judge.
 #include "screens/rules/rule_problems.h"
 
-namespace {
-// A generator that needs values with a property draws them again while the
-// test fails, at most this many times in all.
-constexpr int kRetryBound = 1000;
+#include "services/draw_rules.h"
 
-// Runs draw() until accepted() holds or the bound is reached; tells whether
-// the last draw was accepted.
-template <class Draw, class Accept>
-bool DrawUntil(Draw draw, Accept accepted)
-{
-    for (int i = 0; i < kRetryBound; ++i) {
-        draw();
-        if (accepted())
-            return true;
-    }
-    return false;
-}
+namespace {
 
 // A two-digit number whose ones digit is 1 to 8 and whose tens digit is drawn
 // from tensRange values starting at lowestTens.
 int TwoDigitNumber(RandomSource& random, int tensRange, int lowestTens)
 {
     const int tens = random.rnd(tensRange) + lowestTens;
-    const int ones = random.rnd(8) + 1;
+    const int ones = LastDigit(random);
     return 10 * tens + ones;
 }
 
@@ -117,21 +103,30 @@ RuleProblem MakeSumPairProblem(RandomSource& random)
 {
     // P and Q add up to the multiple of ten T; R makes a multiple of ten with
     // neither of them, so the pair to add first is unique.
-    int t = 10 * (random.rnd(8) + 2);
-    int p = 0;
-    if (!DrawUntil([&] { p = TwoDigitNumber(random, 9, 0); }, [&] { return p < t; })) {
-        t = 100;
-        p = 24;
-    }
-    int q = t - p;
-    int r = 0;
-    DrawUntil([&] { r = TwoDigitNumber(random, 8, 1); },
-              [&] { return r != p && r != q && (p + r) % 10 != 0 && (q + r) % 10 != 0; });
-    if ((p + r) % 10 == 0 || (q + r) % 10 == 0) {
-        p = 87;
-        q = 13;
-        r = 25;
-    }
+    struct Sum {
+        int t; // P + Q
+        int p;
+    };
+    const int drawnT = 10 * (random.rnd(8) + 2);
+    const Sum sum = DrawUntil([](const Sum& c) { return c.p < c.t; },
+                              [&] { return Sum{drawnT, TwoDigitNumber(random, 9, 0)}; },
+                              [](const Sum&) { return Sum{100, 24}; });
+    struct Numbers {
+        int p;
+        int q;
+        int r;
+    };
+    // When no R passed, the last one stands unless it makes a multiple of ten
+    // with P or Q; then a fixed problem takes over.
+    const Numbers n = DrawUntil(
+        [](const Numbers& c) { return c.r != c.p && c.r != c.q && (c.p + c.r) % 10 != 0 && (c.q + c.r) % 10 != 0; },
+        [&] { return Numbers{sum.p, sum.t - sum.p, TwoDigitNumber(random, 8, 1)}; },
+        [](const Numbers& last) {
+            return (last.p + last.r) % 10 == 0 || (last.q + last.r) % 10 == 0 ? Numbers{87, 13, 25} : last;
+        });
+    const int p = n.p;
+    const int q = n.q;
+    const int r = n.r;
 
     RuleProblem problem;
     problem.subTopic = 1;
@@ -149,21 +144,22 @@ RuleProblem MakeProductPairProblem(RandomSource& random)
     // G x D is the multiple of ten M. E ends in 1, 3 or 7, so E x G is odd and
     // E x D is a multiple of ten only when D is; D = 10 (M = 50, G = 5) is
     // therefore refused, or naming E and D would be right as well.
-    int m = 10 * (random.rnd(9) + 1);
-    int g = 0;
-    if (!DrawUntil([&] { g = 5 * (2 * random.rnd(4) + 1); },
-                   [&] { return g < m && m % g == 0 && m / g != 10; })) {
-        m = 100;
-        g = 25;
-    }
-    const int d = m / g;
-    int e = 0;
-    DrawUntil(
-        [&] {
-            const int tens = random.rnd(8) + 1;
-            e = 10 * tens + 2 * random.rnd(4) + 1;
-        },
-        [&] { return e != g && e != d && e % 10 != 5; });
+    struct Product {
+        int m; // G x D
+        int g;
+    };
+    const int drawnM = 10 * (random.rnd(9) + 1);
+    const Product product = DrawUntil(
+        [](const Product& c) { return c.g < c.m && c.m % c.g == 0 && c.m / c.g != 10; },
+        [&] { return Product{drawnM, 5 * (2 * random.rnd(4) + 1)}; }, [](const Product&) { return Product{100, 25}; });
+    const int g = product.g;
+    const int d = product.m / g;
+    const int e = DrawUntil([&](int c) { return c != g && c != d && c % 10 != 5; },
+                            [&] {
+                                const int tens = LastDigit(random);
+                                return 10 * tens + 2 * random.rnd(4) + 1;
+                            },
+                            KeepLastDraw);
 
     RuleProblem problem;
     problem.subTopic = 2;
@@ -198,32 +194,40 @@ RuleProblem MakeDistributiveProblem(RandomSource& random)
         if (problem.variant <= 3) {
             // k x a + k x b = (a + b) x k with a + b the multiple of ten S.
             k = 4 + random.rnd(5);
-            int s = 10 * (random.rnd(8) + 2);
-            DrawUntil([&] { b = TwoDigitNumber(random, 8, 1); }, [&] { return b < s && s != 2 * b; });
-            if (b >= s) {
-                s = 100;
-                b = 16;
-            }
+            struct Sum {
+                int s; // a + b
+                int b;
+            };
+            const int drawnS = 10 * (random.rnd(8) + 2);
+            // The last B stands when it is below S (only S = 2B made it fail).
+            const Sum sum = DrawUntil([](const Sum& c) { return c.b < c.s && c.s != 2 * c.b; },
+                                      [&] { return Sum{drawnS, TwoDigitNumber(random, 8, 1)}; },
+                                      [](const Sum& last) { return last.b >= last.s ? Sum{100, 16} : last; });
+            const int s = sum.s;
+            b = sum.b;
             a = s - b;
         } else {
             // k x A - k x B = (A - B) x k.
             k = 5 + random.rnd(94);
             if (problem.variant <= 5) {
                 // A and B share their ones digit, so A - B is a multiple of ten.
-                DrawUntil(
+                struct Difference {
+                    int a;
+                    int b;
+                };
+                const Difference difference = DrawUntil(
+                    [](const Difference& c) { return c.a > c.b; },
                     [&] {
-                        const int ones = random.rnd(8) + 1;
-                        a = 10 * (random.rnd(7) + 2) + ones;
-                        b = 10 * (random.rnd(7) + 1) + ones;
+                        const int ones = LastDigit(random);
+                        const int drawnA = 10 * (random.rnd(7) + 2) + ones;
+                        return Difference{drawnA, 10 * (random.rnd(7) + 1) + ones};
                     },
-                    [&] { return a > b; });
-                if (a <= b) {
-                    a = 67;
-                    b = 17;
-                }
+                    [](const Difference&) { return Difference{67, 17}; });
+                a = difference.a;
+                b = difference.b;
             } else {
-                const int x = random.rnd(8) + 1;
-                const int y = random.rnd(8) + 1;
+                const int x = LastDigit(random);
+                const int y = LastDigit(random);
                 a = x + y;
                 b = y;
             }
