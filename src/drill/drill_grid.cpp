@@ -45,6 +45,50 @@ private:
 };
 } // namespace
 
+namespace {
+constexpr int kNumberWidth = 40;
+constexpr int kMarkWidth = 40;
+constexpr int kDivisionWidth = 90; // every column of the division drill but the first and last
+
+DrillColumn NumberColumn()
+{
+    return {QStringLiteral("NB"), QStringLiteral("番号"), kNumberWidth};
+}
+
+DrillColumn ProblemColumn(int width)
+{
+    return {QStringLiteral("MND"), QStringLiteral("問題"), width};
+}
+
+DrillColumn RightAnswerColumn(int width)
+{
+    return {QStringLiteral("KAI"), QStringLiteral("答え（正）"), width};
+}
+
+DrillColumn MarkColumn()
+{
+    return {QStringLiteral("HNT"), QStringLiteral("○×"), kMarkWidth};
+}
+} // namespace
+
+QList<DrillColumn> DorillsGridColumns(int problemWidth, int answerWidth)
+{
+    return {NumberColumn(), ProblemColumn(problemWidth), RightAnswerColumn(answerWidth),
+            {QStringLiteral("KOT"), QStringLiteral("答え（入力）"), answerWidth}, MarkColumn()};
+}
+
+QList<DrillColumn> DorillGridColumns()
+{
+    // The division drill's own, shorter title for the child's answer.
+    return {NumberColumn(),
+            ProblemColumn(140),
+            RightAnswerColumn(kDivisionWidth),
+            {QStringLiteral("AMS"), QStringLiteral("あまり（正）"), kDivisionWidth},
+            {QStringLiteral("KOT"), QStringLiteral("答え（入）"), kDivisionWidth},
+            {QStringLiteral("AMI"), QStringLiteral("あまり（入）"), kDivisionWidth},
+            MarkColumn()};
+}
+
 DrillGrid::DrillGrid(QWidget* parent, const QString& name, const QRect& geometry,
                      const QList<DrillColumn>& columns)
     : QTableView(parent)

@@ -17,6 +17,14 @@ struct DrillColumn {
     int width = 40;
 };
 
+// The grid columns of the two record tables, the titles written once here.
+// "dorills": NB, MND, KAI, KOT, HNT; each drill sizes the problem column and
+// the two answer columns to its own texts.
+QList<DrillColumn> DorillsGridColumns(int problemWidth, int answerWidth = 90);
+// "dorill" (the division drill): each remainder beside its answer, NB, MND,
+// KAI, AMS, KOT, AMI, HNT.
+QList<DrillColumn> DorillGridColumns();
+
 class DrillGrid : public QTableView
 {
     Q_OBJECT

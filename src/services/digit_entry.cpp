@@ -1,7 +1,5 @@
-// Assembling picked digits into a scaled whole number, and the verdict mark.
+// Assembling picked digits into a scaled whole number, and the verdict.
 #include "services/digit_entry.h"
-
-#include "services/drill_record.h"
 
 #include "services/sound_cue.h"
 
@@ -21,9 +19,4 @@ QString VerdictMark(bool right)
 int VerdictCue(bool right)
 {
     return right ? CueRight : CueWrong;
-}
-
-QString DrillMark(bool right)
-{
-    return QStringLiteral(" ") + VerdictMark(right);
 }

@@ -96,6 +96,5 @@ DrillJudgement JudgeMultiplicationDrill(const DrillProduct& problem, qint64 chil
     judgement.record.MND = blank + problem.text();
     judgement.record.KAI = blank + FormatDecimal(problem.product, problem.productPlaces);
     judgement.record.KOT = blank + FormatDecimal(child, AnswerPlaces(childScaled));
-    judgement.record.HNT = DrillMark(judgement.right);
     return judgement;
 }

@@ -40,5 +40,5 @@ int AnswerPlaces(qint64 scaledAnswer);
 
 // Judges the child's scaled answer (ten-thousandths) and builds the record's
 // texts, each after one blank: the problem, the product and the child's answer
-// with its own places, and the verdict mark.
+// with its own places (the drill run adds the number and the verdict mark).
 DrillJudgement JudgeMultiplicationDrill(const DrillProduct& problem, qint64 childScaled);

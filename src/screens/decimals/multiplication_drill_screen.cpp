@@ -17,11 +17,7 @@ TForm5::TForm5(QWidget* parent)
                    .menuItems = {QStringLiteral("小数 x 整数"), QStringLiteral("小数 x 小数")},
                    .menuHeading = QStringLiteral("  メニュー"),
                    .gridRect = QRect(230, 112, 437, 401),
-                   .gridColumns = {{QStringLiteral("NB"), QStringLiteral("番号"), 40},
-                                   {QStringLiteral("MND"), QStringLiteral("問題"), 140},
-                                   {QStringLiteral("KAI"), QStringLiteral("答え（正）"), 90},
-                                   {QStringLiteral("KOT"), QStringLiteral("答え（入力）"), 90},
-                                   {QStringLiteral("HNT"), QStringLiteral("○×"), 40}}},
+                   .gridColumns = DorillsGridColumns(140)},
                   parent)
 {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("かけ算のドリル"), Palette::Navy, 27, true, 40, 28);

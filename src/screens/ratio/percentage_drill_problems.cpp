@@ -1,8 +1,6 @@
 // TForm16 problem half: drill problems and record texts.
 #include "screens/ratio/percentage_drill_problems.h"
 
-#include "services/digit_entry.h"
-
 QStringList PercentDrillMenuItems()
 {
     return {QStringLiteral("百分率を求める"), QStringLiteral("くらべられる量を求める"),
@@ -41,29 +39,29 @@ QString PercentDrillNumberText(int number)
     return PercentDrillNumberPrefix() + QString::number(number);
 }
 
-PercentDrillAnswer JudgePercentDrillAnswer(const PercentProblem& problem, qint64 entryTenths)
+DrillJudgement JudgePercentDrillAnswer(const PercentProblem& problem, qint64 entryTenths)
 {
-    PercentDrillAnswer row;
-    row.right = JudgePercentAnswer(problem, entryTenths);
-    row.markText = QStringLiteral(" ") + VerdictMark(row.right);
+    DrillJudgement judgement;
+    judgement.right = JudgePercentAnswer(problem, entryTenths);
+    DrillRecord& row = judgement.record;
 
     if (problem.kind == PercentKind::Percentage) {
         // The record reads "人は" without the comma of the screen.
-        row.problemText = QString::number(problem.H) + QStringLiteral(" 人は ") + QString::number(problem.classSize)
-                          + QStringLiteral(" 人の ? %");
+        row.MND = QString::number(problem.H) + QStringLiteral(" 人は ") + QString::number(problem.classSize)
+                  + QStringLiteral(" 人の ? %");
     } else {
-        row.problemText = problem.text;
+        row.MND = problem.text;
     }
 
     const QString blank = QStringLiteral(" ");
-    row.answerText = blank + FormatDecimal(problem.answer, problem.answerPlaces);
+    row.KAI = blank + FormatDecimal(problem.answer, problem.answerPlaces);
     if (!problem.tenths) {
-        row.enteredText = blank + QString::number(entryTenths / 10);
-        return row;
+        row.KOT = blank + QString::number(entryTenths / 10);
+        return judgement;
     }
     // A percentage in tenths always shows its tenths; grams only when the
     // tenths digit was picked.
     const int enteredPlaces = problem.kind == PercentKind::Percentage || entryTenths % 10 != 0 ? 1 : 0;
-    row.enteredText = blank + FormatDecimal(DecimalValue::fromQuotient(entryTenths, 10), enteredPlaces);
-    return row;
+    row.KOT = blank + FormatDecimal(DecimalValue::fromQuotient(entryTenths, 10), enteredPlaces);
+    return judgement;
 }

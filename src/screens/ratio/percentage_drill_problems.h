@@ -6,6 +6,7 @@
 #pragma once
 
 #include "screens/ratio/percentage_problems.h"
+#include "services/drill_record.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,16 +30,9 @@ PercentDrillProblem MakePercentDrillProblem(RandomSource& random, int menuItem);
 QString PercentDrillNumberPrefix();
 QString PercentDrillNumberText(int number);
 
-// What one "◆" records: the verdict and the texts of MND, KAI, KOT and HNT.
-struct PercentDrillAnswer {
-    bool right = false;
-    QString problemText; // MND: the problem, without a leading blank
-    QString answerText;  // KAI: " " and the right answer
-    QString enteredText; // KOT: " " and the child's entry
-    QString markText;    // HNT: " ○" or " ×"
-};
-
 // Judges an entry given in tenths (hundreds × 1000 + tens × 100 + ones × 10
-// + tenths) and writes the record texts. Where the answer is a whole number
-// the entry is recorded without its tenths digit.
-PercentDrillAnswer JudgePercentDrillAnswer(const PercentProblem& problem, qint64 entryTenths);
+// + tenths) and writes the record texts: MND the problem without a leading
+// blank, KAI and KOT a blank and the right answer or the entry. Where the
+// answer is a whole number the entry is recorded without its tenths digit.
+// The drill run adds the number and the verdict mark.
+DrillJudgement JudgePercentDrillAnswer(const PercentProblem& problem, qint64 entryTenths);

@@ -28,11 +28,7 @@ TForm16::TForm16(QWidget* parent)
                    .problemPixelSize = 27,
                    .resultsAt = {144, 368},
                    .gridRect = QRect(214, 112, 499, 401),
-                   .gridColumns = {{QStringLiteral("NB"), QStringLiteral("番号"), 40},
-                                   {QStringLiteral("MND"), QStringLiteral("問題"), 200},
-                                   {QStringLiteral("KAI"), QStringLiteral("答え（正）"), 90},
-                                   {QStringLiteral("KOT"), QStringLiteral("答え（入力）"), 90},
-                                   {QStringLiteral("HNT"), QStringLiteral("○×"), 40}},
+                   .gridColumns = DorillsGridColumns(200),
                    .timeUpMessage = QStringLiteral("時間だから、ドリルを終わるよ！")},
                   parent)
 {
@@ -67,11 +63,5 @@ void TForm16::ComboBox7Change()
 
 void TForm16::RecordPercentDrillAnswer(qint64 entryTenths)
 {
-    const PercentDrillAnswer answer = JudgePercentDrillAnswer(problem_.problem, entryTenths);
-    DrillJudgement judgement;
-    judgement.right = answer.right;
-    judgement.record.MND = answer.problemText;
-    judgement.record.KAI = answer.answerText;
-    judgement.record.KOT = answer.enteredText;
-    recordDrillAnswer(judgement);
+    recordDrillAnswer(JudgePercentDrillAnswer(problem_.problem, entryTenths));
 }

@@ -157,7 +157,7 @@ void MultiplicationDrillProblemsTest::judge()
     QCOMPARE(j.record.MND, QStringLiteral(" 7.3 x 12"));
     QCOMPARE(j.record.KAI, QStringLiteral(" 87.6"));
     QCOMPARE(j.record.KOT, entered);
-    QCOMPARE(j.record.HNT, right ? QStringLiteral(" ○") : QStringLiteral(" ×"));
+    QVERIFY(j.record.HNT.isEmpty()); // the drill run alone writes the mark, from j.right
 }
 
 QTEST_APPLESS_MAIN(MultiplicationDrillProblemsTest)

@@ -76,12 +76,12 @@ void PercentageDrillProblemsTest::recordTexts()
     QCOMPARE(random.reseeds, 0);
     QCOMPARE(drill.subTopic, menuItem);
 
-    const PercentDrillAnswer row = JudgePercentDrillAnswer(drill.problem, entry);
+    const DrillJudgement row = JudgePercentDrillAnswer(drill.problem, entry);
     QCOMPARE(row.right, mark == QStringLiteral(" ○"));
-    QCOMPARE(row.problemText, problem);
-    QCOMPARE(row.answerText, answer);
-    QCOMPARE(row.enteredText, entered);
-    QCOMPARE(row.markText, mark);
+    QCOMPARE(row.record.MND, problem);
+    QCOMPARE(row.record.KAI, answer);
+    QCOMPARE(row.record.KOT, entered);
+    QCOMPARE(DrillMark(row.right), mark);
 }
 
 void PercentageDrillProblemsTest::menuChoosesTheGenerator_data()
