@@ -439,7 +439,7 @@ bool TDataModule1::appendNow(DrillTable table, const DrillRecord& record)
 
 QString TDataModule1::takeNotice()
 {
-    const QString text = notices_.join(QStringLiteral("\n\n"));
+    QString text = notices_.join(QStringLiteral("\n\n"));
     notices_.clear();
     return text;
 }
