@@ -12,11 +12,11 @@ bool KeepsItsPlaces(const ProductDigits& d)
 }
 } // namespace
 
-DecimalTimesWhole MakeDecimalTimesWhole(int form, RandomSource& random)
+DecimalProduct MakeDecimalTimesWhole(int form, RandomSource& random)
 {
     const int r = form;
-    DecimalTimesWhole p;
-    p.digits = DrawUntil(
+    DecimalProduct p;
+    static_cast<ProductDigits&>(p) = DrawUntil(
         KeepsItsPlaces,
         [&] {
             ProductDigits d;
@@ -31,9 +31,12 @@ DecimalTimesWhole MakeDecimalTimesWhole(int form, RandomSource& random)
             return d;
         },
         KeepLastDraw);
-    p.multiplicand = OnePlaceMultiplicand(p.digits);
-    p.multiplier = DecimalValue::fromWhole(p.digits.m);
+    p.multiplicand = OnePlaceMultiplicand(p);
+    p.multiplicandPlaces = 1;
+    p.multiplier = DecimalValue::fromWhole(p.m);
+    p.multiplierPlaces = 0;
     p.product = p.multiplicand * p.multiplier;
+    p.productPlaces = 1;
     return p;
 }
 

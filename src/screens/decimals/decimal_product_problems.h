@@ -19,16 +19,22 @@ struct ProductDigits {
     int multiplicandDigits() const { return w * 10 + b; }
 };
 
-// "小数 x 整数" for the form selector r (0 to 8): w + b ÷ 10 times the whole
-// number m. r 0 to 5 give a one-digit multiplier (2 to 8), r 6 to 8 a
-// two-digit one without zeros; r 3 to 5 and 8 a multiplicand of 10 or more.
-struct DecimalTimesWhole {
-    ProductDigits digits;
-    DecimalValue multiplicand; // w + b ÷ 10, written with 1 place
-    DecimalValue multiplier;   // m, written with no places
-    DecimalValue product;      // written with 1 place
+// A multiplication with its numbers as they are written: each factor and the
+// product as a value and the number of places it is written with.
+struct DecimalProduct : ProductDigits {
+    DecimalValue multiplicand;
+    int multiplicandPlaces = 1;
+    DecimalValue multiplier;
+    int multiplierPlaces = 0;
+    DecimalValue product;
+    int productPlaces = 1;
 };
-DecimalTimesWhole MakeDecimalTimesWhole(int form, RandomSource& random);
+
+// "小数 x 整数" for the form selector r (0 to 8): w + b ÷ 10 (1 place) times
+// the whole number m; the product has 1 place. r 0 to 5 give a one-digit
+// multiplier (2 to 8), r 6 to 8 a two-digit one without zeros; r 3 to 5 and
+// 8 a multiplicand of 10 or more.
+DecimalProduct MakeDecimalTimesWhole(int form, RandomSource& random);
 
 // "小数 x 小数" for the form selector r: the digits only, as the two screens
 // place the points differently. w is 0 to 98 for r 6 and 7, else 0 to 8;

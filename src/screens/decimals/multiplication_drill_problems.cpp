@@ -1,38 +1,25 @@
 // TForm5 problem half: draws, places and the judge of the multiplication drill.
 #include "screens/decimals/multiplication_drill_problems.h"
 
-#include "screens/decimals/decimal_product_problems.h"
-
 namespace {
 // Sub-topic 1: a decimal with one place times a whole number.
 void DrawDecimalTimesWhole(DrillProduct& p, RandomSource& random)
 {
-    const DecimalTimesWhole drawn = MakeDecimalTimesWhole(p.form, random);
-    p.w = drawn.digits.w;
-    p.b = drawn.digits.b;
-    p.m = drawn.digits.m;
-    p.multiplicand = drawn.multiplicand;
-    p.multiplicandPlaces = 1;
-    p.multiplier = drawn.multiplier;
-    p.multiplierPlaces = 0;
-    p.productPlaces = 1;
-    p.expected = qint64(drawn.digits.multiplicandDigits()) * p.m * 1000;
+    static_cast<DecimalProduct&>(p) = MakeDecimalTimesWhole(p.form, random);
+    p.expected = qint64(p.multiplicandDigits()) * p.m * 1000;
 }
 
 // Sub-topic 2: a decimal times a decimal.
 void DrawDecimalTimesDecimal(DrillProduct& p, RandomSource& random)
 {
     const int r = p.form;
-    const ProductDigits drawn = DrawDecimalTimesDecimalDigits(r, random);
-    p.w = drawn.w;
-    p.b = drawn.b;
-    p.m = drawn.m;
-    const qint64 digits = qint64(drawn.multiplicandDigits()) * p.m;
+    static_cast<ProductDigits&>(p) = DrawDecimalTimesDecimalDigits(r, random);
+    const qint64 digits = qint64(p.multiplicandDigits()) * p.m;
     if (r == 8) {
-        p.multiplicand = TwoPlaceMultiplicand(drawn);
+        p.multiplicand = TwoPlaceMultiplicand(p);
         p.multiplicandPlaces = 2;
     } else {
-        p.multiplicand = OnePlaceMultiplicand(drawn);
+        p.multiplicand = OnePlaceMultiplicand(p);
         p.multiplicandPlaces = 1;
     }
     if (r <= 2) {

@@ -3,23 +3,15 @@
 // record texts.
 #pragma once
 
+#include "screens/decimals/decimal_product_problems.h"
 #include "services/decimal_value.h"
 #include "services/drill_record.h"
 #include "services/random_source.h"
 
 #include <QString>
 
-struct DrillProduct {
+struct DrillProduct : DecimalProduct {
     int form = 0;  // r, 0 to 8: which shape of problem
-    int w = 0;     // the whole number drawn
-    int b = 0;     // the digit drawn: the multiplicand's integer form is w × 10 + b
-    int m = 0;     // the multiplier's integer form
-    DecimalValue multiplicand;
-    DecimalValue multiplier;
-    DecimalValue product;
-    int multiplicandPlaces = 0;
-    int multiplierPlaces = 0;
-    int productPlaces = 0;
     qint64 expected = 0; // the product times 10000, as the answer lists add up
 
     // "7.3 x 12": the problem as recorded (the line on screen adds " = ?").

@@ -1,20 +1,11 @@
 // TForm4 problem half: the generator, the texts and the judge.
 #include "screens/decimals/multiplication_problems.h"
 
-#include "screens/decimals/decimal_product_problems.h"
-
 namespace {
 // Sub-topic 1: a decimal with one place times a whole number of one or two digits.
 void DrawDecimalTimesWhole(MultiplicationProblem& p, RandomSource& random)
 {
-    const DecimalTimesWhole drawn = MakeDecimalTimesWhole(p.selector, random);
-    p.w = drawn.digits.w;
-    p.b = drawn.digits.b;
-    p.m = drawn.digits.m;
-    p.multiplicand = drawn.multiplicand;
-    p.multiplicandPlaces = 1;
-    p.multiplier = drawn.multiplier;
-    p.multiplierPlaces = 0;
+    static_cast<DecimalProduct&>(p) = MakeDecimalTimesWhole(p.selector, random);
 }
 
 // Sub-topic 2: a decimal with one or two places times a decimal with two or three.
@@ -23,11 +14,8 @@ void DrawDecimalTimesDecimal(MultiplicationProblem& p, RandomSource& random)
     const int r = p.selector;
     const bool twoPlaceMultiplicand = r >= 6;
     const bool threePlaceMultiplier = (r >= 3 && r <= 5) || r == 8;
-    const ProductDigits digits = DrawDecimalTimesDecimalDigits(r, random);
-    p.w = digits.w;
-    p.b = digits.b;
-    p.m = digits.m;
-    p.multiplicand = twoPlaceMultiplicand ? TwoPlaceMultiplicand(digits) : OnePlaceMultiplicand(digits);
+    static_cast<ProductDigits&>(p) = DrawDecimalTimesDecimalDigits(r, random);
+    p.multiplicand = twoPlaceMultiplicand ? TwoPlaceMultiplicand(p) : OnePlaceMultiplicand(p);
     p.multiplicandPlaces = twoPlaceMultiplicand ? 2 : 1;
     p.multiplierPlaces = threePlaceMultiplier ? 3 : 2;
     p.multiplier = DecimalValue::fromQuotient(p.m, threePlaceMultiplier ? 1000 : 100);

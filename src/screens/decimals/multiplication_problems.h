@@ -5,26 +5,17 @@
 // digits m.
 #pragma once
 
+#include "screens/decimals/decimal_product_problems.h"
 #include "services/decimal_value.h"
 #include "services/random_source.h"
 
 #include <QString>
 
-struct MultiplicationProblem {
+struct MultiplicationProblem : DecimalProduct {
     int subTopic = 1;  // 1: decimal × whole, 2: decimal × decimal
     int selector = 0;  // the form draw r, 0 to 8
-    int w = 0;         // the multiplicand's digits are w × 10 + b
-    int b = 1;
-    int m = 2;         // the multiplier's digits
-    DecimalValue multiplicand;
-    int multiplicandPlaces = 1;
-    DecimalValue multiplier;
-    int multiplierPlaces = 0;
-    DecimalValue product;
-    int productPlaces = 1;
     QString text; // the problem line, "7.3 x 12 = ?"
 
-    int multiplicandDigits() const { return w * 10 + b; }
     bool twoDigitMultiplier() const { return m >= 10; }
     // The multiplicand and the multiplier as they are written in the columns.
     QString multiplicandText() const;
