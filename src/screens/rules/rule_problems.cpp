@@ -99,6 +99,23 @@ qint64 PackRuleNumbers(std::initializer_list<int> numbers)
     return packed;
 }
 
+namespace {
+// A problem of the first two sub-topics: the pair to work out first, the
+// third number, and the order they are shown in, drawn last.
+RuleProblem PairProblem(int subTopic, int first, int second, int other, RandomSource& random)
+{
+    RuleProblem problem;
+    problem.subTopic = subTopic;
+    problem.first = first;
+    problem.second = second;
+    problem.other = other;
+    problem.answer = PackRuleNumbers({first, second});
+    problem.order = random.rnd(9);
+    problem.text = ProblemText(problem);
+    return problem;
+}
+} // namespace
+
 RuleProblem MakeSumPairProblem(RandomSource& random)
 {
     // P and Q add up to the multiple of ten T; R makes a multiple of ten with
@@ -124,19 +141,7 @@ RuleProblem MakeSumPairProblem(RandomSource& random)
         [](const Numbers& last) {
             return (last.p + last.r) % 10 == 0 || (last.q + last.r) % 10 == 0 ? Numbers{87, 13, 25} : last;
         });
-    const int p = n.p;
-    const int q = n.q;
-    const int r = n.r;
-
-    RuleProblem problem;
-    problem.subTopic = 1;
-    problem.first = p;
-    problem.second = q;
-    problem.other = r;
-    problem.answer = PackRuleNumbers({p, q});
-    problem.order = random.rnd(9);
-    problem.text = ProblemText(problem);
-    return problem;
+    return PairProblem(1, n.p, n.q, n.r, random);
 }
 
 RuleProblem MakeProductPairProblem(RandomSource& random)
@@ -161,15 +166,7 @@ RuleProblem MakeProductPairProblem(RandomSource& random)
                             },
                             KeepLastDraw);
 
-    RuleProblem problem;
-    problem.subTopic = 2;
-    problem.first = g;
-    problem.second = d;
-    problem.other = e;
-    problem.answer = PackRuleNumbers({g, d});
-    problem.order = random.rnd(9);
-    problem.text = ProblemText(problem);
-    return problem;
+    return PairProblem(2, g, d, e, random);
 }
 
 RuleProblem MakeDistributiveProblem(RandomSource& random)
