@@ -5,6 +5,7 @@
 #include "drill/data_module.h"
 #include "toolkit/digit_lists.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/practice_parts.h"
 #include "services/program_clock.h"
 #include "toolkit/screen_style.h"
 
@@ -13,14 +14,11 @@
 #include <QTimer>
 
 namespace {
-const QString kMenuPrompt = QStringLiteral("「メニュー」を選んでね！");
 const QString kTimePrompt = QStringLiteral("「時間」を選んでね！");
 const QString kReadyPrompt = QStringLiteral("「スタート」ボタンをおしてね！");
-const QString kAnsweredPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 const QString kStoppedPrompt = QStringLiteral("おつかれさま！");
 const QString kGridPrompt = QStringLiteral("もう一度「けっか」ボタンをおすと消えるよ！");
 const QString kTimeHeading = QStringLiteral("    時間");
-const QString kDecimalPoint = QStringLiteral("小\n数\n点");
 constexpr int kGridShownTop = 112;
 constexpr int kSecondsPerDay = 86400;
 
@@ -124,7 +122,7 @@ void DrillScreen::ShowDrillLists()
     lists_->clearPicks();
     lists_->setVisible(true);
     if (point_)
-        setLabelText(point_, kDecimalPoint);
+        setLabelText(point_, kDecimalPointText);
 }
 
 void DrillScreen::showProblemText(const QString& text)
@@ -146,7 +144,7 @@ void DrillScreen::FormCreate()
     timer3_->stop();
     clearDrillScreen();
     setState(State::ChooseMenu);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(drill_.shownCue);
 }
 
@@ -220,7 +218,7 @@ void DrillScreen::recordDrillAnswer(const DrillJudgement& judgement)
     if (TDataModule1* data = DataModule1())
         data->AppendRecord(drill_.table, record);
     setState(State::Answered);
-    setPrompt(kAnsweredPrompt);
+    setPrompt(Prompt::Next);
     SoundCue(CueShown);
     showTableNotice();
 }
