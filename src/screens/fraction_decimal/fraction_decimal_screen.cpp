@@ -4,13 +4,13 @@
 #include "toolkit/cute_button.h"
 #include "services/digit_entry.h"
 #include "toolkit/digit_lists.h"
+#include "toolkit/fraction_display.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 
-#include <QFrame>
 #include <QLabel>
 
 namespace {
@@ -55,15 +55,7 @@ const QStringList kFractionHeadings = {QStringLiteral("整"), QStringLiteral("�
                                        QStringLiteral("・"), QStringLiteral("子")};
 
 constexpr int kFractionPixels = 22;
-
-// A label of fixed width whose text is centred in it (the parts of a fraction).
-QLabel* CentredLabel(QWidget* parent, const QString& name, int x, int y, int width, Qt::Alignment vertical)
-{
-    QLabel* label = makeLabel(parent, name, QString(), Palette::Navy, kFractionPixels, true, x, y);
-    label->setAlignment(Qt::AlignHCenter | vertical);
-    label->setGeometry(x, y, width, kFractionPixels + 6);
-    return label;
-}
+constexpr int kFractionHeight = kFractionPixels + 6;
 } // namespace
 
 TForm17::TForm17(QWidget* parent)
@@ -90,16 +82,16 @@ TForm17::TForm17(QWidget* parent)
     // The fraction display: numerator over the bar over denominator, with a
     // whole part to its left and the two sides of the equation around it.
     left_ = makeLabel(this, QStringLiteral("Label5"), QString(), Palette::Navy, kFractionPixels, true, 136, 330);
-    whole_ = CentredLabel(this, QStringLiteral("Label6"), 236, 330, 24, Qt::AlignVCenter);
-    numerator_ = CentredLabel(this, QStringLiteral("Label7"), 262, 314, 57, Qt::AlignBottom);
-    bar_ = new QFrame(this);
-    bar_->setObjectName(QStringLiteral("Shape1"));
-    bar_->setGeometry(260, 344, 60, 2);
-    bar_->setAutoFillBackground(true);
-    QPalette barPalette = bar_->palette();
-    barPalette.setColor(QPalette::Window, Palette::Navy);
-    bar_->setPalette(barPalette);
-    denominator_ = CentredLabel(this, QStringLiteral("Label8"), 258, 348, 65, Qt::AlignTop);
+    FractionView::Layout fraction;
+    fraction.whole = QRect(236, 330, 24, kFractionHeight);
+    fraction.numerator = QRect(262, 314, 57, kFractionHeight);
+    fraction.bar = QRect(260, 344, 60, 2);
+    fraction.denominator = QRect(258, 348, 65, kFractionHeight);
+    fraction.pixelSize = kFractionPixels;
+    fraction_ = new FractionView(this,
+                                 {QStringLiteral("Label6"), QStringLiteral("Label7"), QStringLiteral("Label8"),
+                                  QStringLiteral("Shape1")},
+                                 fraction);
     right_ = makeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, kFractionPixels, true, 330, 330);
 
     verdict_ = makeLabel(this, QStringLiteral("Label10"), QString(), Palette::Red, 40, false, 760, 560);
@@ -143,21 +135,18 @@ void TForm17::FormCreate()
 void TForm17::showFraction(const FractionDisplay& display)
 {
     setLabelText(left_, display.left);
-    whole_->setText(display.whole);
-    numerator_->setText(display.numerator);
-    denominator_->setText(display.denominator);
+    fraction_->setParts(display.whole, display.numerator, display.denominator, true);
     setLabelText(right_, display.right);
-    bar_->show();
 }
 
 void TForm17::ClearConversionScreen()
 {
     lists_->clearDigits();
-    for (QLabel* label : {text_, left_, whole_, numerator_, denominator_, right_, verdict_, point_})
+    for (QLabel* label : {text_, left_, right_, verdict_, point_})
         label->clear();
+    fraction_->clear();
     lists_->setVisible(false);
     lists_->clearPicks();
-    bar_->hide();
 }
 
 void TForm17::ShowConversionLists(Layout layout)

@@ -12,7 +12,7 @@ class CuteButton;
 class DigitLists;
 class ModeButton;
 class PickList;
-class QFrame;
+class FractionView;
 class QLabel;
 
 class TForm17 : public TopicScreen
@@ -45,11 +45,8 @@ private:
     PickList* menu_ = nullptr;       // ComboBox1
     QLabel* text_ = nullptr;         // Label4: lesson or instruction
     QLabel* left_ = nullptr;         // Label5
-    QLabel* whole_ = nullptr;        // Label6
-    QLabel* numerator_ = nullptr;    // Label7
-    QLabel* denominator_ = nullptr;  // Label8
+    FractionView* fraction_ = nullptr; // Label6, Label7 over Shape1 over Label8
     QLabel* right_ = nullptr;        // Label9
-    QFrame* bar_ = nullptr;          // Shape1: the fraction bar
     QLabel* verdict_ = nullptr;      // Label10
     QLabel* point_ = nullptr;        // Label11: "小数点" in the decimal layout
     DigitLists* lists_ = nullptr;    // ComboBox10 .. ComboBox3, ComboBox2
