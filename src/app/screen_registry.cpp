@@ -7,6 +7,7 @@
 #include "screens/decimals/place_value_screen.h"
 #include "screens/decimals/ten_times_screen.h"
 #include "screens/fraction_decimal/fraction_decimal_screen.h"
+#include "screens/fractions/fraction_screen.h"
 #include "screens/ratio/percentage_drill_screen.h"
 #include "screens/ratio/percentage_screen.h"
 #include "screens/rules/rule_screen.h"
@@ -36,7 +37,7 @@ const TopicButton kFigures[] = {
     {13, "円の長さと面積", false, "TForm12", nullptr},
 };
 const TopicButton kFractions[] = {
-    {14, "たし算とひき算", false, "TForm13", nullptr},
+    {14, "たし算とひき算", false, "TForm13", Make<TForm13>},
     {15, "ドリル", true, "TForm14", nullptr},
 };
 const TopicButton kRatio[] = {
