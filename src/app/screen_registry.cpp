@@ -7,6 +7,7 @@
 #include "screens/decimals/place_value_screen.h"
 #include "screens/decimals/ten_times_screen.h"
 #include "screens/fraction_decimal/fraction_decimal_screen.h"
+#include "screens/fractions/fraction_drill_screen.h"
 #include "screens/fractions/fraction_screen.h"
 #include "screens/ratio/percentage_drill_screen.h"
 #include "screens/ratio/percentage_screen.h"
@@ -38,7 +39,7 @@ const TopicButton kFigures[] = {
 };
 const TopicButton kFractions[] = {
     {14, "たし算とひき算", false, "TForm13", Make<TForm13>},
-    {15, "ドリル", true, "TForm14", nullptr},
+    {15, "ドリル", true, "TForm14", Make<TForm14>},
 };
 const TopicButton kRatio[] = {
     {16, "百分率", false, "TForm15", Make<TForm15>},

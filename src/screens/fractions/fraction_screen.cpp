@@ -1,6 +1,8 @@
 // TForm13: the fraction addition and subtraction screen.
 #include "screens/fractions/fraction_screen.h"
 
+#include "screens/fractions/fraction_lists.h"
+
 #include "services/sound_cue.h"
 #include "toolkit/cute_button.h"
 #include "toolkit/digit_lists.h"
@@ -13,8 +15,6 @@
 #include "toolkit/screen_style.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -40,20 +40,6 @@ constexpr int kSignWidth = 34;
 // The sign labels 37 to 46: the slot each one stands in front of.
 constexpr int kSignBefore[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
-// The five lists: whole part, denominator tens and ones, numerator tens and
-// ones, each pair in its own colour.
-const QColor kWholeColour{0xE1, 0xFE, 0xCF};
-const QColor kDenominatorColour{0xFC, 0xF1, 0xC5};
-const QColor kNumeratorColour{0xE0, 0xFE, 0xF9};
-
-void Tint(PickList* list, const QColor& colour)
-{
-    for (QWidget* part : {static_cast<QWidget*>(list->list()), static_cast<QWidget*>(list->editLine())}) {
-        QPalette palette = part->palette();
-        palette.setColor(QPalette::Base, colour);
-        part->setPalette(palette);
-    }
-}
 } // namespace
 
 const std::array<TForm13::SlotPlace, FractionBoard::kSlots> TForm13::kSlotPlaces = {{
@@ -127,18 +113,10 @@ TForm13::TForm13(QWidget* parent)
     message_ = makeLabel(this, QStringLiteral("Label47"), QString(), Palette::Teal, 21, true, 88, 458);
     verdict_ = makeLabel(this, QStringLiteral("Label48"), QString(), Palette::Red, 53, false, 752, 544);
 
-    lists_ = new DigitLists(this,
-                            {{QStringLiteral("ComboBox6"), 784, QStringLiteral("整")},
-                             {QStringLiteral("ComboBox5"), 808, QStringLiteral("分")},
-                             {QStringLiteral("ComboBox4"), 832, QStringLiteral("母")},
-                             {QStringLiteral("ComboBox3"), 856, QStringLiteral("分")},
-                             {QStringLiteral("ComboBox2"), 880, QStringLiteral("子")}},
-                            {QStringLiteral("ComboBox7"), 904, QString()}, 224, {.width = 24});
-    Tint(lists_->place(0), kWholeColour);
-    Tint(lists_->place(1), kDenominatorColour);
-    Tint(lists_->place(2), kDenominatorColour);
-    Tint(lists_->place(3), kNumeratorColour);
-    Tint(lists_->place(4), kNumeratorColour);
+    lists_ = makeFractionLists(this,
+                               {QStringLiteral("ComboBox6"), QStringLiteral("ComboBox5"), QStringLiteral("ComboBox4"),
+                                QStringLiteral("ComboBox3"), QStringLiteral("ComboBox2"), QStringLiteral("ComboBox7")},
+                               224);
     connectPickCue(lists_);
     connect(lists_, &DigitLists::submitted, this, &TForm13::ComboBox7Change);
 
@@ -307,10 +285,7 @@ void TForm13::ComboBox7Change()
         setPrompt(promptText());
         return;
     }
-    // Whole part; denominator tens and ones; numerator tens and ones.
-    const FractionEntry entry{lists_->digit(0), 10 * lists_->digit(1) + lists_->digit(2),
-                              10 * lists_->digit(3) + lists_->digit(4)};
-    const FractionEntryStep step = FollowFractionEntry(problem_, entry_, entry, board_);
+    const FractionEntryStep step = FollowFractionEntry(problem_, entry_, fractionEntry(*lists_), board_);
     showBoard();
     if (step.judged)
         JudgeFractionAnswer(step.right);

@@ -1,0 +1,44 @@
+// The fraction screens' answer lists.
+#include "screens/fractions/fraction_lists.h"
+
+#include "toolkit/digit_lists.h"
+#include "toolkit/pick_list.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+const QColor kWholeColour{0xE1, 0xFE, 0xCF};
+const QColor kDenominatorColour{0xFC, 0xF1, 0xC5};
+const QColor kNumeratorColour{0xE0, 0xFE, 0xF9};
+
+void Tint(PickList* list, const QColor& colour)
+{
+    // The lists draw their white background by style sheet: swap the colour.
+    const QString background = QStringLiteral("background: %1;").arg(colour.name());
+    for (QWidget* part : {static_cast<QWidget*>(list->list()), static_cast<QWidget*>(list->editLine())})
+        part->setStyleSheet(part->styleSheet().replace(QStringLiteral("background: white;"), background));
+}
+} // namespace
+
+DigitLists* makeFractionLists(QWidget* parent, const QStringList& names, int top)
+{
+    auto* lists = new DigitLists(parent,
+                                 {{names.at(0), 784, QStringLiteral("整")},
+                                  {names.at(1), 808, QStringLiteral("分")},
+                                  {names.at(2), 832, QStringLiteral("母")},
+                                  {names.at(3), 856, QStringLiteral("分")},
+                                  {names.at(4), 880, QStringLiteral("子")}},
+                                 {names.at(5), 904, QString()}, top, {.width = 24});
+    const QColor colours[] = {kWholeColour, kDenominatorColour, kDenominatorColour, kNumeratorColour,
+                              kNumeratorColour};
+    for (int i = 0; i < 5; ++i)
+        Tint(lists->place(i), colours[i]);
+    return lists;
+}
+
+FractionEntry fractionEntry(const DigitLists& lists)
+{
+    return {lists.digit(0), 10 * lists.digit(1) + lists.digit(2), 10 * lists.digit(3) + lists.digit(4)};
+}
