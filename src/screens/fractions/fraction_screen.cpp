@@ -86,7 +86,12 @@ TForm13::TForm13(QWidget* parent)
 {
     makeTitle(this, QStringLiteral("分数"), QStringLiteral("たし算とひき算"), QPoint(130, 32));
 
-    menu_ = makeMenu(FractionMenuItems(), QStringLiteral("               メニュー"));
+    // The longest item, "３つの分数のたし算・ひき算", needs a wider menu than
+    // the other screens': it keeps its right edge and grows to the left.
+    PickList::Look menuLook = MenuLook();
+    menuLook.width = 256;
+    menu_ = new PickList(this, QStringLiteral("ComboBox1"), FractionMenuItems(),
+                         QStringLiteral("               メニュー"), QPoint(920 - menuLook.width, 24), menuLook);
     connect(menu_, &PickList::picked, this, &TForm13::ComboBox1Change);
 
     // The board: slot k has the whole-part label Label(3k + 1), numerator
@@ -128,8 +133,10 @@ TForm13::TForm13(QWidget* parent)
                              .arg(Palette::Cream.name(), Palette::Navy.name()));
     memo_->setPlainText(KeyPointLines().join(QLatin1Char('\n')));
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the fourteen lines fit
     memo_->document()->setDocumentMargin(4);
     memo_->setGeometry(168, kMemoTop, 585, 345);
+    menu_->raise(); // the memo never covers the menu's last item
 
     const int top = bottomRowTop();
     mode_ = makeModeButton();
