@@ -283,7 +283,12 @@ void TForm13::CuteButton5Click()
 
 void TForm13::CuteButton6Click()
 {
-    KeyPointToggle(this, {memo_, kMemoTop, kMemoShownPrompt, Prompt::Next});
+    // Hiding the memo brings back the prompt that stood before it: "次へ" may
+    // be disabled while a problem waits for its answer.
+    if (memo_->isHidden())
+        promptBeforeMemo_ = promptText();
+    KeyPointToggle(this, {memo_, kMemoTop, kMemoShownPrompt, promptBeforeMemo_});
+    menu_->raise();
 }
 
 void TForm13::ComboBox7Change()

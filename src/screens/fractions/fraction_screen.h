@@ -63,6 +63,7 @@ private:
     FractionBoard board_;
     FractionEntryState entry_;
     bool entryOpen_ = false; // a test problem waits for its next "◆"
+    QString promptBeforeMemo_;
 
     PickList* menu_ = nullptr;                              // ComboBox1
     std::array<FractionView*, FractionBoard::kSlots> slots_{}; // slots 1 to 12

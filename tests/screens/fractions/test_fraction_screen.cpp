@@ -242,20 +242,21 @@ void FractionScreenTest::wholeNumberEntries()
 void FractionScreenTest::keyPointMemo()
 {
     FakeSoundSink sound;
+    ScriptedRandom random(kQuarterSum);
     TForm13 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 0);
+    Open(screen, 0, true);
     auto* memo = Find<QPlainTextEdit>(&screen, "Memo1");
     Click(&screen, "CuteButton6");
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->y(), 164);
     QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).size(), 14);
     QCOMPARE(screen.promptText(), QStringLiteral("もう一度「ポイント」ボタンを おせば消えるよ！"));
+    // Hidden again while the problem waits for its answer ("次へ" disabled):
+    // the entry prompt comes back, not one that points at "次へ".
     Click(&screen, "CuteButton6");
     QVERIFY(memo->isHidden());
-    QCOMPARE(screen.promptText(), kNextPrompt);
+    QVERIFY(!Enabled(screen, "CuteButton4"));
+    QCOMPARE(screen.promptText(), kEntryPrompt);
 }
 
 QTEST_MAIN(FractionScreenTest)
