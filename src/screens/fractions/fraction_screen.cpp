@@ -283,12 +283,21 @@ void TForm13::CuteButton5Click()
 
 void TForm13::CuteButton6Click()
 {
-    // Hiding the memo brings back the prompt that stood before it: "次へ" may
-    // be disabled while a problem waits for its answer.
-    if (memo_->isHidden())
-        promptBeforeMemo_ = promptText();
-    KeyPointToggle(this, {memo_, kMemoTop, kMemoShownPrompt, promptBeforeMemo_});
+    // Hiding the memo brings back the prompt for what can be done now: while
+    // it was shown the child may have used "答え" or "◆".
+    KeyPointToggle(this, {memo_, kMemoTop, kMemoShownPrompt, promptForNow()});
     menu_->raise();
+}
+
+QString TForm13::promptForNow() const
+{
+    if (entryOpen_)
+        return kEntryPrompt;
+    if (answer_->isEnabled())
+        return kAnswerPrompt;
+    if (next_->isEnabled())
+        return Prompt::Next;
+    return Prompt::Menu;
 }
 
 void TForm13::ComboBox7Change()

@@ -57,13 +57,13 @@ private:
     void AskFractionEntry(int slot);
     void JudgeFractionAnswer(bool right);
     void showBoard();
+    QString promptForNow() const;
 
     int subTopic_ = 0;
     FractionProblem problem_;
     FractionBoard board_;
     FractionEntryState entry_;
     bool entryOpen_ = false; // a test problem waits for its next "◆"
-    QString promptBeforeMemo_;
 
     PickList* menu_ = nullptr;                              // ComboBox1
     std::array<FractionView*, FractionBoard::kSlots> slots_{}; // slots 1 to 12

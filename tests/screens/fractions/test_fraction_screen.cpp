@@ -257,6 +257,16 @@ void FractionScreenTest::keyPointMemo()
     QVERIFY(memo->isHidden());
     QVERIFY(!Enabled(screen, "CuteButton4"));
     QCOMPARE(screen.promptText(), kEntryPrompt);
+
+    // "答え" used in study mode while the memo is shown: hiding it then
+    // points at "次へ", which "答え" enabled.
+    Click(&screen, "CuteButton3");
+    Click(&screen, "CuteButton4");
+    Click(&screen, "CuteButton6");
+    Click(&screen, "CuteButton5");
+    Click(&screen, "CuteButton6");
+    QVERIFY(!Enabled(screen, "CuteButton5"));
+    QCOMPARE(screen.promptText(), kNextPrompt);
 }
 
 QTEST_MAIN(FractionScreenTest)
