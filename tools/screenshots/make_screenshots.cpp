@@ -8,6 +8,7 @@
 #include "support/fake_sound_sink.h"
 #include "toolkit/pick_list.h"
 #include "app/program.h"
+#include "app/screen_registry.h"
 #include "toolkit/screen_clock.h"
 #include "support/scripted_random.h"
 #include "toolkit/topic_screen.h"
@@ -152,11 +153,17 @@ int main(int argc, char* argv[])
     Save(program.contents(), QStringLiteral("contents"));
     program.contents()->hide();
 
-    for (TopicScreen* screen : program.contents()->findChildren<TopicScreen*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (IsDrill(screen))
-            DrillScreen(screen);
-        else
-            LessonScreen(screen);
+    // Every screen of the contents screen's table, made here as its button would.
+    for (const Chapter& chapter : Chapters()) {
+        for (const TopicButton& button : chapter.buttons) {
+            TopicScreen* screen = program.contents()->topicScreen(button.number);
+            if (!screen)
+                continue;
+            if (IsDrill(screen))
+                DrillScreen(screen);
+            else
+                LessonScreen(screen);
+        }
     }
     TenTimesAnsweredRight(program.screen(QStringLiteral("TForm3")));
     return 0;
