@@ -95,7 +95,7 @@ void TForm1::FormCreate()
     timer3_->start();
 }
 
-QString TForm1::HelpFileName()
+QString TForm1::helpFileName()
 {
     return ProgramFolder() + QStringLiteral("Kazerumi.html");
 }
@@ -136,7 +136,7 @@ void TForm1::utorial1Click()
 {
     if (!help_)
         help_ = new HelpWindow(this);
-    help_->openAtContents(HelpFileName());
+    help_->openAtContents(helpFileName());
 }
 
 void TForm1::About1Click()

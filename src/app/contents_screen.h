@@ -33,7 +33,7 @@ public:
     HelpWindow* helpWindow() const { return help_; }
 
     // The help document beside the program.
-    static QString HelpFileName();
+    static QString helpFileName();
 
 public slots:
     void Timer3Timer();

@@ -2,11 +2,12 @@
 #include "screens/fraction_decimal/fraction_decimal_screen.h"
 
 #include "toolkit/cute_button.h"
-#include "services/digit_entry.h"
 #include "toolkit/digit_lists.h"
+#include "toolkit/horizontal_rule.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 
@@ -14,12 +15,9 @@
 #include <QLabel>
 
 namespace {
-const QString kMenuPrompt = QStringLiteral("「メニュー」を選んでね！");
-const QString kNextPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 const QString kDecimalPrompt = QStringLiteral("答を選び、最後に◆をクリックしてね！");
 const QString kFractionPrompt = QStringLiteral("整数、分母、分子を選び、最後に◆をクリックしてね！\n0 は とばしていいよ。");
 const QString kNoTest = QStringLiteral("このメニューには テストはないよ！");
-const QString kDecimalPoint = QStringLiteral("小\n数\n点");
 
 struct Lesson {
     QString text;
@@ -76,9 +74,7 @@ TForm17::TForm17(QWidget* parent)
                    .clockPanelLeft = 680},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("分数と小数"), Palette::Navy, 27, true, 40, 28);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("わり算と分数と小数"), Palette::Subtitle, 24, true,
-              192, 32);
+    makeTitle(this, QStringLiteral("分数と小数"), QStringLiteral("わり算と分数と小数"), QPoint(192, 32));
 
     menu_ = makeMenu({QStringLiteral("わり算を分数に"), QStringLiteral("分数を小数に"),
                           QStringLiteral("分数を小数のがい数に"), QStringLiteral("小数を分数に")},
@@ -92,13 +88,7 @@ TForm17::TForm17(QWidget* parent)
     left_ = makeLabel(this, QStringLiteral("Label5"), QString(), Palette::Navy, kFractionPixels, true, 136, 330);
     whole_ = CentredLabel(this, QStringLiteral("Label6"), 236, 330, 24, Qt::AlignVCenter);
     numerator_ = CentredLabel(this, QStringLiteral("Label7"), 262, 314, 57, Qt::AlignBottom);
-    bar_ = new QFrame(this);
-    bar_->setObjectName(QStringLiteral("Shape1"));
-    bar_->setGeometry(260, 344, 60, 2);
-    bar_->setAutoFillBackground(true);
-    QPalette barPalette = bar_->palette();
-    barPalette.setColor(QPalette::Window, Palette::Navy);
-    bar_->setPalette(barPalette);
+    bar_ = makeHorizontalRule(this, QStringLiteral("Shape1"), QRect(260, 344, 60, 2));
     denominator_ = CentredLabel(this, QStringLiteral("Label8"), 258, 348, 65, Qt::AlignTop);
     right_ = makeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, kFractionPixels, true, 330, 330);
 
@@ -115,7 +105,7 @@ TForm17::TForm17(QWidget* parent)
                              {QStringLiteral("ComboBox4"), 840, QString()},
                              {QStringLiteral("ComboBox3"), 869, QString()}},
                             {QStringLiteral("ComboBox2"), 896, QString()}, 320, {.width = 26});
-    connect(lists_, &DigitLists::digitPicked, this, &TForm17::DigitPicked);
+    connectPickCue(lists_);
     connect(lists_, &DigitLists::submitted, this, &TForm17::ComboBox2Change);
 
     next_ = new CuteButton(this, QStringLiteral("CuteButton4"), QStringLiteral("次へ"), QRect(838, 562, 110, 32),
@@ -136,7 +126,7 @@ void TForm17::FormCreate()
     // Test mode waits until a sub-topic has been chosen on this screen.
     mode_->setEnabled(subTopic_ != 0);
     next_->setEnabled(false);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -171,7 +161,7 @@ void TForm17::ShowConversionLists(Layout layout)
     // Decimals have no whole part of a mixed number: its list stays hidden
     // and its digit stays 0.
     lists_->place(0)->setVisible(layout == Layout::Fraction);
-    setLabelText(point_, layout == Layout::Decimal ? kDecimalPoint : QString());
+    setLabelText(point_, layout == Layout::Decimal ? kDecimalPointText : QString());
 }
 
 void TForm17::ComboBox1Change(int index)
@@ -184,7 +174,7 @@ void TForm17::ComboBox1Change(int index)
     mode_->setEnabled(true);
     setLabelText(text_, kLessons[index].text);
     showFraction(kLessons[index].fraction);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -200,12 +190,12 @@ void TForm17::CuteButton3Click()
         ClearConversionScreen();
         mode_->setMode(ModeButton::Test);
         next_->setEnabled(true);
-        setPrompt(kNextPrompt);
+        setPrompt(Prompt::Next);
     } else {
         ClearConversionScreen();
         mode_->setMode(ModeButton::Study);
         next_->setEnabled(false);
-        setPrompt(kMenuPrompt);
+        setPrompt(Prompt::Menu);
     }
     SoundCue(CueShown);
 }
@@ -236,15 +226,9 @@ void TForm17::CuteButton4Click()
     SoundCue(CueShown);
 }
 
-void TForm17::DigitPicked()
-{
-    SoundCue(CuePick);
-}
-
 void TForm17::ComboBox2Change()
 {
     const bool right = JudgeConversionAnswer(problem_, lists_->scaledAnswer());
-    setLabelText(verdict_, VerdictMark(right));
-    SoundCue(VerdictCue(right));
+    showVerdict(verdict_, right);
     showFraction(problem_.solved);
 }
