@@ -47,7 +47,7 @@ void TenTimesScreenTest::menuShowsLessonAndNextWaitsForSubTopic()
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
 
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     // Before a sub-topic is chosen there is nothing to answer.
     QVERIFY(!Enabled(screen, "CuteButton4"));
@@ -60,7 +60,7 @@ void TenTimesScreenTest::menuShowsLessonAndNextWaitsForSubTopic()
     QCOMPARE(Find<QPushButton>(&screen, "CuteButton3")->text(), QStringLiteral("べんきょう"));
     QVERIFY(Enabled(screen, "CuteButton3"));
     QVERIFY(!Enabled(screen, "CuteButton4"));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 
     Click(&screen, "CuteButton3");
     QVERIFY(Enabled(screen, "CuteButton4"));
@@ -80,7 +80,7 @@ void TenTimesScreenTest::rightAnswerIsChimedAndShown()
     Click(&screen, "CuteButton4");
 
     QCOMPARE(random.reseeds, 1);
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("2.35 の 10倍は？"));
     QCOMPARE(LabelText(&screen, "Label7"), QStringLiteral("小\n数\n点"));
     QCOMPARE(Find<PickList>(&screen, "ComboBox7")->text(), QStringLiteral("百"));
@@ -88,14 +88,14 @@ void TenTimesScreenTest::rightAnswerIsChimedAndShown()
     QVERIFY(!Enabled(screen, "CuteButton4"));
 
     Pick(&screen, "ComboBox6", 2);
-    QCOMPARE(sound.last(), 17);
+    QCOMPARE(sound.last(), CuePick);
     Pick(&screen, "ComboBox5", 3);
     Pick(&screen, "ComboBox4", 5);
     Pick(&screen, "ComboBox8", 0);
 
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("○"));
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("23.5"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
     QVERIFY(Enabled(screen, "CuteButton4"));
     QCOMPARE(screen.promptText(), QStringLiteral("「次へ」ボタンで進めてね！"));
 }
@@ -116,7 +116,7 @@ void TenTimesScreenTest::wrongAnswerIsBuzzed()
     Pick(&screen, "ComboBox8", 0);
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("×"));
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("0.04"));
-    QCOMPARE(sound.last(), 13);
+    QCOMPARE(sound.last(), CueWrong);
 
     Click(&screen, "CuteButton4"); // the next problem clears the verdict
     QVERIFY(LabelText(&screen, "Label6").isEmpty());
@@ -138,7 +138,7 @@ void TenTimesScreenTest::diamondAloneIsRightForZero()
     Pick(&screen, "ComboBox8", 0);
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("○"));
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("0.0"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
 }
 
 void TenTimesScreenTest::showingAgainResetsButKeepsSubTopic()

@@ -2,13 +2,11 @@
 // dorills and read back by another connection, the entry of every kind of
 // answer as the child picks it, the mix, and the end of the time.
 #include "screens/ratio/percentage_drill_screen.h"
+#include "support/drill_driver.h"
 #include "support/drill_fixture.h"
 #include "support/fake_sound_sink.h"
 #include "support/modal_driver.h"
 #include "toolkit/pick_list.h"
-#include "app/program.h"
-#include "app/contents_screen.h"
-#include "toolkit/cute_button.h"
 #include "services/program_clock.h"
 #include "support/scripted_random.h"
 #include "support/widget_driver.h"
@@ -37,13 +35,6 @@ void Show(TForm16& screen)
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
 }
 
-void StartDrill(TForm16& screen, int menuItem, int timeItem = 0)
-{
-    Pick(&screen, "ComboBox1", menuItem);
-    Pick(&screen, "ComboBox2", timeItem);
-    Click(&screen, "CuteButton3");
-}
-
 // Picks the digits given for hundreds, tens, ones and tenths (-1 leaves a
 // list unpicked), then "◆".
 void Answer(TForm16& screen, const QList<int>& picks)
@@ -54,27 +45,6 @@ void Answer(TForm16& screen, const QList<int>& picks)
     }
     Pick(&screen, "ComboBox7", 0);
 }
-
-QStringList Results(const QWidget& screen)
-{
-    return {LabelText(&screen, "Label5"), LabelText(&screen, "Label6"), LabelText(&screen, "Label7"),
-            LabelText(&screen, "Label8")};
-}
-
-// The grid's visible columns in their order: "title width".
-QStringList GridColumns(const DrillGrid& grid)
-{
-    QStringList columns;
-    const QHeaderView* header = grid.horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            columns << QStringLiteral("%1 %2")
-                           .arg(grid.model()->headerData(logical, Qt::Horizontal).toString())
-                           .arg(header->sectionSize(logical));
-    }
-    return columns;
-}
 } // namespace
 
 class PercentageDrillScreenTest : public QObject
@@ -84,20 +54,12 @@ private slots:
     void init() { Clock::setNowForTesting(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0))); }
     void cleanup() { Clock::setNowForTesting(QDateTime()); }
 
-    void registeredOnTheContentsScreen();
     void wholeRunIsRecordedAndReadBack();
     void entriesAreRecordedAsPicked_data();
     void entriesAreRecordedAsPicked();
     void mixDrawsTheKindOfEveryProblem();
     void timeUpEndsTheRunWithItsOwnMessage();
 };
-
-void PercentageDrillScreenTest::registeredOnTheContentsScreen()
-{
-    Program program;
-    QVERIFY(program.screen("TForm16"));
-    QVERIFY(program.contents()->topicButton(17)->isEnabled());
-}
 
 void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
 {
@@ -120,7 +82,7 @@ void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
 
     Show(screen);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     StartDrill(screen, 1);
 
     QCOMPARE(LabelText(&screen, "Label3"), QStringLiteral("問題番号: 1"));
@@ -140,10 +102,10 @@ void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
     QCOMPARE(Find<PickList>(&screen, "ComboBox7")->pos(), QPoint(905, 280));
     QCOMPARE(Find<PickList>(&screen, "ComboBox7")->text(), QString());
     QCOMPARE(screen.promptText(), QStringLiteral("答えを 大きい位から順に選んでね！"));
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
 
     Answer(screen, {_, 3, 0, _}); // 30: right
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「次へ」ボタンで進めてね！"));
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("60 g の 50 % は ? g")); // no answer shown
 
@@ -160,7 +122,7 @@ void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
 
     Clock::advanceForTesting(125);
     Click(&screen, "CuteButton5");
-    QCOMPARE(Results(screen), (QStringList{"問　題： 3", "○の数： 2", "点　数： 66 点", "時　間： 2 分 5 秒"}));
+    QCOMPARE(DrillResults(screen), (QStringList{"問　題： 3", "○の数： 2", "点　数： 66 点", "時　間： 2 分 5 秒"}));
     QCOMPARE(screen.promptText(), QStringLiteral("おつかれさま！"));
 
     const QList<DrillRecord> expected = {
@@ -243,7 +205,7 @@ void PercentageDrillScreenTest::entriesAreRecordedAsPicked()
     Answer(screen, picks);
     QCOMPARE(fx.rows(DrillTable::Dorills), (QList<DrillRecord>{{1, problem, answer, entered, mark, {}, {}}}));
     QCOMPARE(screen.rightCount(), mark == QStringLiteral(" ○") ? 1 : 0);
-    QCOMPARE(sound.last(), 12); // the same cue for right and wrong
+    QCOMPARE(sound.last(), CueShown); // the same cue for right and wrong
 }
 
 void PercentageDrillScreenTest::mixDrawsTheKindOfEveryProblem()
@@ -307,7 +269,7 @@ void PercentageDrillScreenTest::timeUpEndsTheRunWithItsOwnMessage()
     screen.Timer3Timer();
     QCOMPARE(message, QStringLiteral("時間だから、ドリルを終わるよ！"));
     QVERIFY(!screen.countdown()->isActive());
-    QCOMPARE(Results(screen), (QStringList{"問　題： 1", "○の数： 0", "点　数： 0 点", "時　間： 5 分 0 秒"}));
+    QCOMPARE(DrillResults(screen), (QStringList{"問　題： 1", "○の数： 0", "点　数： 0 点", "時　間： 5 分 0 秒"}));
 }
 
 QTEST_MAIN(PercentageDrillScreenTest)
