@@ -7,12 +7,6 @@
 #include <QHeaderView>
 #include <QTest>
 
-void ShowScreen(QWidget& screen)
-{
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-}
-
 void StartDrill(QWidget& screen, int menuItem, int timeItem)
 {
     Pick(&screen, QStringLiteral("ComboBox1"), menuItem);

@@ -7,9 +7,6 @@
 class DrillGrid;
 class QWidget;
 
-// Shows a screen and waits until it is on screen.
-void ShowScreen(QWidget& screen);
-
 // Picks item menuItem of the menu "ComboBox1" and item timeItem of the time
 // list "ComboBox2", then presses "スタート" (CuteButton3).
 void StartDrill(QWidget& screen, int menuItem, int timeItem = 0);

@@ -37,8 +37,13 @@ void UseBuiltData();
 
 class TopicScreen;
 
-// Shows a lesson screen as the contents screen does (its reset, then shown),
-// picks item menuIndex of its menu "ComboBox1" and switches to test mode with
+// Shows a screen and waits until it is on screen.
+void ShowScreen(QWidget& screen);
+
+// Shows a screen as the contents screen does: its reset, then shown.
+void OpenScreen(TopicScreen& screen);
+
+// Opens a lesson screen as the contents screen does (OpenScreen), picks item menuIndex of its menu "ComboBox1" and switches to test mode with
 // the mode button "CuteButton3".
 void OpenTestMode(TopicScreen& screen, int menuIndex);
 

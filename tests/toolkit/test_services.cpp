@@ -214,8 +214,7 @@ void ServicesTest::pickListFiresOnlyOnChangedUserPick()
     window.resize(200, 300);
     auto* list = new PickList(&window, QStringLiteral("ComboBox5"), DigitItems(), QStringLiteral("一"),
                               QPoint(10, 10), {});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShowScreen(window);
     QList<int> picks;
     connect(list, &PickList::picked, this, [&picks](int index) { picks.append(index); });
 

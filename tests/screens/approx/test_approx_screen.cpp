@@ -47,9 +47,7 @@ void ApproxScreenTest::lessonsAndTheWayIntoTestMode()
 {
     FakeSoundSink sound;
     TForm9 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 
     QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));

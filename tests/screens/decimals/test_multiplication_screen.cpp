@@ -35,9 +35,7 @@ QString Caption(const TForm4& screen, const QString& name)
 // Shows the screen, picks the sub-topic and the mode, and puts up a problem.
 void StartProblem(TForm4& screen, int subTopic, bool test)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
     Pick(&screen, "ComboBox1", subTopic - 1);
     if (test)
         Click(&screen, "CuteButton3");
@@ -77,9 +75,7 @@ void MultiplicationScreenTest::nothingToPractiseBeforeTheMenu()
 {
     FakeSoundSink sound;
     TForm4 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
     QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     QVERIFY(!Enabled(screen, "CuteButton4"));
@@ -277,9 +273,7 @@ void MultiplicationScreenTest::keyPointMemo()
 {
     FakeSoundSink sound;
     TForm4 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
     auto* memo = Find<QPlainTextEdit>(&screen, "Memo1");
     QVERIFY(memo->isHidden());
     const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));

@@ -20,9 +20,7 @@ QString ModeCaption(const TForm2& screen)
 // Shows the screen as the contents screen does, and switches to test mode.
 void ShowInTestMode(TForm2& screen)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
     Click(&screen, "CuteButton3");
 }
 } // namespace
@@ -40,9 +38,7 @@ void PlaceValueScreenTest::studyModePagesThroughTwoLessons()
 {
     FakeSoundSink sound;
     TForm2 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
     QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), kNextPrompt);
     QCOMPARE(ModeCaption(screen), QStringLiteral("べんきょう"));

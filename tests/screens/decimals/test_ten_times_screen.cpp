@@ -43,9 +43,7 @@ void TenTimesScreenTest::menuShowsLessonAndNextWaitsForSubTopic()
 {
     FakeSoundSink sound;
     TForm3 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 
     QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
@@ -73,10 +71,7 @@ void TenTimesScreenTest::rightAnswerIsChimedAndShown()
     FakeSoundSink sound;
     ScriptedRandom random({0, 3, 1, 4, 3, 4}); // 2.35 の 10倍は？
     TForm3 screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 0);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, 0);
     Click(&screen, "CuteButton4");
 
     QCOMPARE(random.reseeds, 1);
@@ -105,10 +100,7 @@ void TenTimesScreenTest::wrongAnswerIsBuzzed()
     FakeSoundSink sound;
     ScriptedRandom random({0, 4, 5, 0}); // 4 の 1/100 は？ (0.04)
     TForm3 screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 1);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, 1);
     Click(&screen, "CuteButton4");
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("4 の 1/100 は？"));
 
@@ -129,10 +121,7 @@ void TenTimesScreenTest::diamondAloneIsRightForZero()
     FakeSoundSink sound;
     ScriptedRandom random({0, 0, 0, 0}); // 0 の 1/10 は？
     TForm3 screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 1);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, 1);
     Click(&screen, "CuteButton4");
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("0 の 1/10 は？"));
     Pick(&screen, "ComboBox8", 0);
@@ -146,10 +135,7 @@ void TenTimesScreenTest::showingAgainResetsButKeepsSubTopic()
     FakeSoundSink sound;
     ScriptedRandom random({0, 3, 1, 4, 3, 4});
     TForm3 screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 0);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, 0);
     Click(&screen, "CuteButton4");
     screen.close();
 

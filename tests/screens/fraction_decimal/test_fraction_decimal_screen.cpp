@@ -18,9 +18,7 @@ QPushButton* Button(const TForm17& screen, const QString& name)
 
 void Show(TForm17& screen)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 }
 
 // The fraction display in one line: Label5 | Label6 | Label7 | Label8 | Label9.

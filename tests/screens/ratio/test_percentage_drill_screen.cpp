@@ -28,13 +28,6 @@ const QList<int> kFifthOf45Tenths = {8, 0, 44, 19};     // 4.5 g の 20 % は ? 
 const QList<int> kSixTenthsIsFifth = {8, 0, 1, 5};      // 0.6 g は、 ? g の 20 % (3)
 const QList<int> kFortyFiveIsHalf = {0, 3, 9, 35};      // 45 g は、 ? g の 50 %  (90)
 
-void Show(TForm16& screen)
-{
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-}
-
 // Picks the digits given for hundreds, tens, ones and tenths (-1 leaves a
 // list unpicked), then "◆".
 void Answer(TForm16& screen, const QList<int>& picks)
@@ -80,7 +73,7 @@ void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
     QVERIFY(!menu->geometry().intersects(time->geometry()));
     QVERIFY(screen.rect().contains(menu->geometry()) && screen.rect().contains(time->geometry()));
 
-    Show(screen);
+    OpenScreen(screen);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     QCOMPARE(sound.last(), CueShown);
     StartDrill(screen, 1);
@@ -195,7 +188,7 @@ void PercentageDrillScreenTest::entriesAreRecordedAsPicked()
     DrillFixture fx;
     ScriptedRandom random(draws);
     TForm16 screen;
-    Show(screen);
+    OpenScreen(screen);
     StartDrill(screen, menuItem);
     QVERIFY(!random.outOfRange);
     auto* problemLine = Find<QLabel>(&screen, "Label4");
@@ -217,7 +210,7 @@ void PercentageDrillScreenTest::mixDrawsTheKindOfEveryProblem()
     ScriptedRandom random(QList<int>{0} + kOneOf250 + QList<int>{3} + kHalfOf60 + QList<int>{6}
                           + kSixTenthsIsFifth);
     TForm16 screen;
-    Show(screen);
+    OpenScreen(screen);
     StartDrill(screen, 3);
 
     struct Step {
@@ -255,7 +248,7 @@ void PercentageDrillScreenTest::timeUpEndsTheRunWithItsOwnMessage()
     DrillFixture fx;
     ScriptedRandom random(kHalfOf60);
     TForm16 screen;
-    Show(screen);
+    OpenScreen(screen);
     StartDrill(screen, 1, 1); // "５ふん"
     QVERIFY(screen.countdown()->isActive());
 

@@ -16,9 +16,7 @@ QPushButton* Button(const TForm15& screen, const QString& name)
 
 void Show(TForm15& screen)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 }
 } // namespace
 

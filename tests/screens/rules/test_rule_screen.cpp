@@ -45,9 +45,7 @@ void RuleScreenTest::lessonsAndModes()
 {
     FakeSoundSink sound;
     TForm8 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 
     QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
