@@ -8,6 +8,7 @@
 #include "support/fake_sound_sink.h"
 #include "toolkit/pick_list.h"
 #include "app/program.h"
+#include "app/screen_registry.h"
 #include "toolkit/screen_clock.h"
 #include "support/scripted_random.h"
 #include "toolkit/topic_screen.h"
@@ -152,11 +153,17 @@ int main(int argc, char* argv[])
     Save(program.contents(), QStringLiteral("contents"));
     program.contents()->hide();
 
-    for (TopicScreen* screen : program.contents()->findChildren<TopicScreen*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (IsDrill(screen))
-            DrillScreen(screen);
-        else
-            LessonScreen(screen);
+    // Screens are made when first opened: make every screen the table has.
+    for (const Chapter& chapter : Chapters()) {
+        for (const TopicButton& row : chapter.buttons) {
+            if (!row.make)
+                continue;
+            TopicScreen* screen = program.screen(QString::fromLatin1(row.className));
+            if (IsDrill(screen))
+                DrillScreen(screen);
+            else
+                LessonScreen(screen);
+        }
     }
     TenTimesAnsweredRight(program.screen(QStringLiteral("TForm3")));
     return 0;
