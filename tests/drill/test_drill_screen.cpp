@@ -57,6 +57,16 @@ void Answer(QWidget& screen, qint64 scaled)
     Pick(&screen, "ComboBox11", 0);
 }
 
+// Three problems answered right, wrong and right, "次へ" between them.
+void AnswerRightWrongRight(QWidget& screen)
+{
+    Answer(screen, kRight);
+    Click(&screen, "CuteButton4");
+    Answer(screen, kWrong);
+    Click(&screen, "CuteButton4");
+    Answer(screen, kRight);
+}
+
 void SetClock(int h, int m, int s)
 {
     Clock::setNowForTesting(QDateTime(QDate(2024, 5, 1), QTime(h, m, s)));
@@ -278,11 +288,7 @@ void DrillScreenTest::stopAfterThreeProblemsTwoRight()
     TForm5 screen;
     ShowScreen(screen);
     StartDrill(screen, 0, 0);
-    Answer(screen, kRight);
-    Click(&screen, "CuteButton4");
-    Answer(screen, kWrong);
-    Click(&screen, "CuteButton4");
-    Answer(screen, kRight);
+    AnswerRightWrongRight(screen);
     Clock::advanceForTesting(125);
     Click(&screen, "CuteButton5");
 
@@ -435,11 +441,7 @@ void DrillScreenTest::resultsGridShowsTheRunReadOnly()
     TForm5 screen;
     ShowScreen(screen);
     StartDrill(screen, 0, 0);
-    Answer(screen, kRight);
-    Click(&screen, "CuteButton4");
-    Answer(screen, kWrong);
-    Click(&screen, "CuteButton4");
-    Answer(screen, kRight);
+    AnswerRightWrongRight(screen);
     Click(&screen, "CuteButton5");
     auto* grid = Find<DrillGrid>(&screen, "DBGrid1");
     QVERIFY(grid && grid->isHidden());
