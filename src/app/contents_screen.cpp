@@ -78,10 +78,10 @@ TForm1::TForm1(QWidget* parent)
                                 QRect(width() - 128, bottomRowTop(), 110, 34), Palette::Navy, Palette::Cream);
     connect(quit, &QPushButton::clicked, this, [this] { ConfirmQuit(this); });
 
-    timer3_ = new QTimer(this);
-    timer3_->setObjectName(QStringLiteral("Timer3"));
-    timer3_->setInterval(1000);
-    connect(timer3_, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    soundTimer_ = new QTimer(this);
+    soundTimer_->setObjectName(QStringLiteral("Timer3"));
+    soundTimer_->setInterval(1000);
+    connect(soundTimer_, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
     promptImage()->hide();
     FormCreate();
@@ -92,10 +92,10 @@ void TForm1::FormCreate()
     SetSoundEnabled(false);
     promptImage()->show();
     setPrompt(QStringLiteral("「ボタン」を選んで はじめてね！"));
-    timer3_->start();
+    soundTimer_->start();
 }
 
-QString TForm1::HelpFileName()
+QString TForm1::helpFileName()
 {
     return ProgramFolder() + QStringLiteral("Kazerumi.html");
 }
@@ -129,14 +129,14 @@ void TForm1::Timer3Timer()
 {
     SetSoundEnabled(true);
     SoundCue(CueStartup);
-    timer3_->stop();
+    soundTimer_->stop();
 }
 
 void TForm1::utorial1Click()
 {
     if (!help_)
         help_ = new HelpWindow(this);
-    help_->openAtContents(HelpFileName());
+    help_->openAtContents(helpFileName());
 }
 
 void TForm1::About1Click()

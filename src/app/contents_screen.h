@@ -29,11 +29,11 @@ public:
     TopicScreen* madeTopicScreen(int buttonNumber) const;
 
     CuteButton* topicButton(int buttonNumber) const;
-    QTimer* soundTimer() const { return timer3_; }
+    QTimer* soundTimer() const { return soundTimer_; }
     HelpWindow* helpWindow() const { return help_; }
 
     // The help document beside the program.
-    static QString HelpFileName();
+    static QString helpFileName();
 
 public slots:
     void Timer3Timer();
@@ -46,7 +46,7 @@ protected:
 private:
     std::array<CuteButton*, 16> buttons_{};
     std::array<TopicScreen*, 16> screens_{};
-    QTimer* timer3_ = nullptr;
+    QTimer* soundTimer_ = nullptr;
     QMenuBar* menu_ = nullptr;
     HelpWindow* help_ = nullptr;
 };

@@ -16,7 +16,6 @@ HelpWindow::HelpWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Kazerumi － 使い方"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(760, 640);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setFont(ScreenFont(16));

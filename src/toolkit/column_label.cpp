@@ -19,7 +19,7 @@ ColumnLabel::ColumnLabel(QWidget* parent, const QString& name, int right, int to
     setGeometry(right - width, top, width, fontMetrics().height());
 }
 
-int ColumnLabel::ColumnCount(const QString& text)
+int ColumnLabel::columnCount(const QString& text)
 {
     return int(text.size() - text.count(QLatin1Char('.')));
 }
@@ -27,7 +27,7 @@ int ColumnLabel::ColumnCount(const QString& text)
 void ColumnLabel::paintEvent(QPaintEvent*)
 {
     const QString content = text();
-    const int columns = ColumnCount(content);
+    const int columns = columnCount(content);
     if (columns == 0)
         return;
     const int column = std::min(columnWidth_, width() / columns);

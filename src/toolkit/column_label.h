@@ -23,7 +23,7 @@ public:
     int columnWidth() const { return columnWidth_; }
 
     // The number of columns the text takes (its characters other than ".").
-    static int ColumnCount(const QString& text);
+    static int columnCount(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,7 +19,7 @@ public:
     // running begins the count again.
     void start(const QString& text);
 
-    QTimer* timer() const { return timer_; }
+    QTimer* blinkTimer() const { return blinkTimer_; }
     int count() const { return count_; }
 
 public slots:
@@ -28,6 +28,6 @@ public slots:
 
 private:
     QLabel* prompt_;
-    QTimer* timer_;
+    QTimer* blinkTimer_;
     int count_ = 0;
 };

@@ -10,15 +10,15 @@
 ScreenClock::ScreenClock(QLabel* panel, QObject* parent)
     : QObject(parent)
     , panel_(panel)
-    , timer_(new QTimer(this))
+    , secondTimer_(new QTimer(this))
 {
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, &ScreenClock::Timer1Timer);
-    timer_->start();
+    secondTimer_->setObjectName(QStringLiteral("Timer1"));
+    secondTimer_->setInterval(1000);
+    connect(secondTimer_, &QTimer::timeout, this, &ScreenClock::Timer1Timer);
+    secondTimer_->start();
 }
 
-QString ScreenClock::FormatClock(const QDateTime& when)
+QString ScreenClock::formatClock(const QDateTime& when)
 {
     // The C locale writes AM and PM whatever the machine's language, and
     // "hh" with "AP" is the 12-hour clock where midnight and noon are 12.
@@ -27,5 +27,5 @@ QString ScreenClock::FormatClock(const QDateTime& when)
 
 void ScreenClock::Timer1Timer()
 {
-    panel_->setText(FormatClock(Clock::now()));
+    panel_->setText(formatClock(Clock::now()));
 }

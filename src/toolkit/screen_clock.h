@@ -14,14 +14,14 @@ class ScreenClock : public QObject
 public:
     ScreenClock(QLabel* panel, QObject* parent);
 
-    static QString FormatClock(const QDateTime& when);
+    static QString formatClock(const QDateTime& when);
 
-    QTimer* timer() const { return timer_; }
+    QTimer* secondTimer() const { return secondTimer_; }
 
 public slots:
     void Timer1Timer();
 
 private:
     QLabel* panel_;
-    QTimer* timer_;
+    QTimer* secondTimer_;
 };

@@ -4,11 +4,11 @@
 #include "toolkit/screen_style.h"
 
 StepButton::StepButton(QWidget* parent, const QString& name, const QRect& geometry)
-    : CuteButton(parent, name, Caption(1), geometry, Palette::PaleGreen, Palette::Navy)
+    : CuteButton(parent, name, caption(1), geometry, Palette::PaleGreen, Palette::Navy)
 {
 }
 
-QString StepButton::Caption(int step)
+QString StepButton::caption(int step)
 {
     // Full-width digits, as every caption of the program writes them.
     QString number = QString::number(step);
@@ -20,12 +20,12 @@ QString StepButton::Caption(int step)
 int StepButton::advance()
 {
     ++step_;
-    setText(Caption(step_ + 1));
+    setText(caption(step_ + 1));
     return step_;
 }
 
 void StepButton::restart()
 {
     step_ = 0;
-    setText(Caption(1));
+    setText(caption(1));
 }

@@ -22,7 +22,7 @@ public:
     void restart();
 
     // The caption that names step n ("ステップ３"), with a full-width digit.
-    static QString Caption(int step);
+    static QString caption(int step);
 
 private:
     int step_ = 0;

@@ -16,6 +16,16 @@
 namespace {
 constexpr int kStatusHeight = 22;
 constexpr int kPictureSize = 64;
+
+// The bottom row of buttons: every button there is this size, 46 pixels
+// above the status bar. From the left: the mode button, "次へ", and at the
+// right edge "もくじへ" and "おわる".
+constexpr QSize kButtonSize(110, 34);
+constexpr int kBottomRowAboveStatus = 46;
+constexpr int kModeButtonLeft = 461;
+constexpr int kNextButtonLeft = 583;
+constexpr int kBackButtonFromRight = 250;
+constexpr int kQuitButtonFromRight = 128;
 } // namespace
 
 TopicScreen::TopicScreen(const Frame& frame, QWidget* parent)
@@ -29,8 +39,6 @@ TopicScreen::TopicScreen(const Frame& frame, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Palette::ScreenBackground);
     setPalette(palette);
-    // No "?" button in the title bar: the program has its own help.
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     const int height = frame.size.height();
     const int width = frame.size.width();
@@ -66,9 +74,9 @@ TopicScreen::TopicScreen(const Frame& frame, QWidget* parent)
     if (frame.topicButtons) {
         const int top = bottomRowTop();
         auto* back = new CuteButton(this, QStringLiteral("CuteButton2"), QStringLiteral("もくじへ"),
-                                    QRect(width - 250, top, 110, 34), Palette::SkyBlue, Palette::Navy);
+                                    QRect(QPoint(width - kBackButtonFromRight, top), kButtonSize), Palette::SkyBlue, Palette::Navy);
         auto* quit = new CuteButton(this, QStringLiteral("CuteButton1"), QStringLiteral("おわる"),
-                                    QRect(width - 128, top, 110, 34), Palette::Navy, Palette::Cream);
+                                    QRect(QPoint(width - kQuitButtonFromRight, top), kButtonSize), Palette::Navy, Palette::Cream);
         connect(back, &QPushButton::clicked, this, &QDialog::close);
         connect(quit, &QPushButton::clicked, this, [this] { ConfirmQuit(this); });
     }
@@ -76,7 +84,7 @@ TopicScreen::TopicScreen(const Frame& frame, QWidget* parent)
 
 int TopicScreen::bottomRowTop() const
 {
-    return height() - kStatusHeight - 46;
+    return height() - kStatusHeight - kBottomRowAboveStatus;
 }
 
 PickList* TopicScreen::makeMenu(const QStringList& items, const QString& heading)
@@ -86,13 +94,13 @@ PickList* TopicScreen::makeMenu(const QStringList& items, const QString& heading
 
 ModeButton* TopicScreen::makeModeButton()
 {
-    return new ModeButton(this, QStringLiteral("CuteButton3"), QRect(461, bottomRowTop(), 110, 34));
+    return new ModeButton(this, QStringLiteral("CuteButton3"), QRect(QPoint(kModeButtonLeft, bottomRowTop()), kButtonSize));
 }
 
 CuteButton* TopicScreen::makeNextButton()
 {
     return new CuteButton(this, QStringLiteral("CuteButton4"), QStringLiteral("次へ"),
-                          QRect(583, bottomRowTop(), 110, 34), Palette::PaleGreen, Palette::Navy);
+                          QRect(QPoint(kNextButtonLeft, bottomRowTop()), kButtonSize), Palette::PaleGreen, Palette::Navy);
 }
 
 int TopicScreen::showModally()

@@ -7,6 +7,7 @@
 #include "toolkit/message_boxes.h"
 #include "support/modal_driver.h"
 #include "app/program.h"
+#include "app/screen_registry.h"
 #include "services/program_folder.h"
 #include "toolkit/topic_screen.h"
 #include "support/widget_driver.h"
@@ -27,6 +28,8 @@ private slots:
     void chaptersAndButtons();
     void roundedJapaneseFaceIsUsed();
     void soundComesOnOneSecondAfterStart();
+    void everyRegisteredScreenOpensFromItsButton_data();
+    void everyRegisteredScreenOpensFromItsButton();
     void topicButtonOpensScreenAndBackReturns_data();
     void topicButtonOpensScreenAndBackReturns();
     void versionBox();
@@ -110,8 +113,50 @@ void ContentsScreenTest::soundComesOnOneSecondAfterStart()
 
     program.contents()->Timer3Timer();
     QVERIFY(SoundEnabled());
-    QCOMPARE(sound.played, QList<int>{16});
+    QCOMPARE(sound.played, QList<int>{CueStartup});
     QVERIFY(!timer3->isActive());
+}
+
+void ContentsScreenTest::everyRegisteredScreenOpensFromItsButton_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<bool>("built");
+    for (const Chapter& chapter : Chapters())
+        for (const TopicButton& row : chapter.buttons)
+            QTest::addRow("%d %s", row.number, row.className)
+                << row.number << QString::fromUtf8(row.caption) << QString::fromLatin1(row.className)
+                << (row.make != nullptr);
+}
+
+// Every row of the registration table: its button carries the row's caption,
+// can be pressed exactly when the row has a maker, and pressing it shows the
+// row's screen.
+void ContentsScreenTest::everyRegisteredScreenOpensFromItsButton()
+{
+    QFETCH(int, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, className);
+    QFETCH(bool, built);
+    FakeSoundSink sound;
+    Program program;
+    program.show();
+    CuteButton* b = program.contents()->topicButton(button);
+    QVERIFY(b);
+    QCOMPARE(b->text(), caption);
+    QCOMPARE(b->isEnabled(), built);
+    if (!built)
+        return;
+
+    QString shownName;
+    WhenModal([&](QWidget* screen) {
+        shownName = screen->objectName();
+        Click(screen, "CuteButton2");
+    });
+    Click(program.contents(), QStringLiteral("CuteButton%1").arg(button));
+    QCOMPARE(shownName, className);
+    QVERIFY(program.contents()->isVisible());
 }
 
 void ContentsScreenTest::topicButtonOpensScreenAndBackReturns_data()
@@ -140,7 +185,7 @@ void ContentsScreenTest::topicButtonOpensScreenAndBackReturns()
     Click(program.contents(), "CuteButton4");
     QCOMPARE(shownName, QStringLiteral("TForm3"));
     QCOMPARE(shownPrompt, QStringLiteral("「メニュー」を選んでね！"));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QVERIFY(!program.screen("TForm3")->isVisible());
     QVERIFY(program.contents()->isVisible());
 }

@@ -4,6 +4,7 @@
 // own texts), with the program's clock set by the test.
 #include "screens/decimals/multiplication_drill_screen.h"
 #include "toolkit/digit_lists.h"
+#include "support/drill_driver.h"
 #include "support/drill_fixture.h"
 #include "drill/drill_screen.h"
 #include "support/fake_sound_sink.h"
@@ -56,18 +57,14 @@ void Answer(QWidget& screen, qint64 scaled)
     Pick(&screen, "ComboBox11", 0);
 }
 
-void ShowScreen(QWidget& screen)
+// Three problems answered right, wrong and right, "次へ" between them.
+void AnswerRightWrongRight(QWidget& screen)
 {
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-}
-
-// Menu item 0, then the time item, then "スタート".
-void StartDrill(QWidget& screen, int timeItem)
-{
-    Pick(&screen, "ComboBox1", 0);
-    Pick(&screen, "ComboBox2", timeItem);
-    Click(&screen, "CuteButton3");
+    Answer(screen, kRight);
+    Click(&screen, "CuteButton4");
+    Answer(screen, kWrong);
+    Click(&screen, "CuteButton4");
+    Answer(screen, kRight);
 }
 
 void SetClock(int h, int m, int s)
@@ -82,28 +79,6 @@ void Tick(DrillScreen& screen, int n)
         Clock::advanceForTesting(1);
         screen.Timer3Timer();
     }
-}
-
-QStringList Results(const QWidget& screen)
-{
-    return {LabelText(&screen, "Label5"), LabelText(&screen, "Label6"), LabelText(&screen, "Label7"),
-            LabelText(&screen, "Label8")};
-}
-
-// The grid's visible columns in their order: "title width".
-QStringList GridColumns(const DrillGrid& grid)
-{
-    QStringList columns;
-    const QHeaderView* header = grid.horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (header->isSectionHidden(logical))
-            continue;
-        columns << QStringLiteral("%1 %2")
-                       .arg(grid.model()->headerData(logical, Qt::Horizontal).toString())
-                       .arg(header->sectionSize(logical));
-    }
-    return columns;
 }
 
 // A drill of the division drill's shape: "7 ÷ 2 = ?", the quotient and then
@@ -223,11 +198,11 @@ void DrillScreenTest::statesEnableTheirControls()
     Click(&screen, "CuteButton3");
     expect(DrillScreen::State::Answering, "ComboBox1 ComboBox10 ComboBox11 CuteButton2 CuteButton1",
            "答えを 大きい位から順に選んでね！", 11);
-    QCOMPARE(sound.played.mid(sound.played.size() - 2), (QList<int>{12, 11})); // 12 is cut off by 11
+    QCOMPARE(sound.played.mid(sound.played.size() - 2), (QList<int>{CueShown, CueNewProblem})); // the first is cut off by the second
     QCOMPARE(LabelText(&screen, "Label3"), QStringLiteral("問題番号： 1"));
 
     Pick(&screen, "ComboBox8", 8);
-    QCOMPARE(sound.last(), 17);
+    QCOMPARE(sound.last(), CuePick);
     Answer(screen, kRight);
     expect(DrillScreen::State::Answered,
            "ComboBox1 CuteButton4 CuteButton5 ComboBox10 ComboBox11 CuteButton2 CuteButton1",
@@ -270,7 +245,7 @@ void DrillScreenTest::timeListSetsTheLimit()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     TForm5 screen;
     ShowScreen(screen);
-    StartDrill(screen, item);
+    StartDrill(screen, 0, item);
     QCOMPARE(screen.timeLimit(), limit);
     QCOMPARE(screen.countdown()->isActive(), limit > 0);
     QCOMPARE(screen.countdown()->interval(), 1000);
@@ -288,7 +263,7 @@ void DrillScreenTest::fiveMinutesEndAtTheThreeHundredthTick()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     TForm5 screen;
     ShowScreen(screen);
-    StartDrill(screen, 1);
+    StartDrill(screen, 0, 1);
 
     Tick(screen, 299);
     QCOMPARE(screen.tickCount(), 299);
@@ -300,7 +275,7 @@ void DrillScreenTest::fiveMinutesEndAtTheThreeHundredthTick()
     Tick(screen, 1);
     QCOMPARE(message, QStringLiteral("時間だから ドリルを終わるよ！"));
     QVERIFY(!screen.countdown()->isActive());
-    QCOMPARE(Results(screen), (QStringList{"問　題： 1", "○の数： 0", "点　数： 0 点", "時　間： 5 分 0 秒"}));
+    QCOMPARE(DrillResults(screen), (QStringList{"問　題： 1", "○の数： 0", "点　数： 0 点", "時　間： 5 分 0 秒"}));
     QVERIFY(LabelText(&screen, "Label3").isEmpty());
     QVERIFY(LabelText(&screen, "Label4").isEmpty());
 }
@@ -312,16 +287,12 @@ void DrillScreenTest::stopAfterThreeProblemsTwoRight()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     TForm5 screen;
     ShowScreen(screen);
-    StartDrill(screen, 0);
-    Answer(screen, kRight);
-    Click(&screen, "CuteButton4");
-    Answer(screen, kWrong);
-    Click(&screen, "CuteButton4");
-    Answer(screen, kRight);
+    StartDrill(screen, 0, 0);
+    AnswerRightWrongRight(screen);
     Clock::advanceForTesting(125);
     Click(&screen, "CuteButton5");
 
-    QCOMPARE(Results(screen), (QStringList{"問　題： 3", "○の数： 2", "点　数： 66 点", "時　間： 2 分 5 秒"}));
+    QCOMPARE(DrillResults(screen), (QStringList{"問　題： 3", "○の数： 2", "点　数： 66 点", "時　間： 2 分 5 秒"}));
     const QList<DrillRecord> rows = fx.rows(DrillTable::Dorills);
     QCOMPARE(rows.size(), 3);
     QStringList marks;
@@ -340,7 +311,7 @@ void DrillScreenTest::timeIsMeasuredAcrossMidnight()
     TForm5 screen;
     ShowScreen(screen);
     SetClock(23, 59, 30);
-    StartDrill(screen, 0);
+    StartDrill(screen, 0, 0);
     Answer(screen, kRight);
     Clock::setNowForTesting(QDateTime(QDate(2024, 5, 2), QTime(0, 0, 20)));
     Click(&screen, "CuteButton5");
@@ -354,7 +325,7 @@ void DrillScreenTest::timeUpWithTheProblemOpen()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     TForm5 screen;
     ShowScreen(screen);
-    StartDrill(screen, 1);
+    StartDrill(screen, 0, 1);
     Answer(screen, kRight);
     Click(&screen, "CuteButton4"); // problem 2 is up and open when the time ends
 
@@ -375,7 +346,7 @@ void DrillScreenTest::timeUpWithTheProblemOpen()
 
     Clock::advanceForTesting(10);
     Click(&screen, "CuteButton5"); // the results again, timed to this moment
-    QCOMPARE(Results(screen), (QStringList{"問　題： 2", "○の数： 2", "点　数： 100 点", "時　間： 5 分 10 秒"}));
+    QCOMPARE(DrillResults(screen), (QStringList{"問　題： 2", "○の数： 2", "点　数： 100 点", "時　間： 5 分 10 秒"}));
 }
 
 void DrillScreenTest::startAgainClearsTheTableAndRestarts()
@@ -385,7 +356,7 @@ void DrillScreenTest::startAgainClearsTheTableAndRestarts()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     TForm5 screen;
     ShowScreen(screen);
-    StartDrill(screen, 2);
+    StartDrill(screen, 0, 2);
     Answer(screen, kRight);
     Click(&screen, "CuteButton4");
     Answer(screen, kWrong);
@@ -412,7 +383,7 @@ void DrillScreenTest::startingADrillRemovesOtherDrillsRows()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     RemainderDrill division(DrillTable::Dorill);
     ShowScreen(division);
-    StartDrill(division, 0);
+    StartDrill(division, 0, 0);
     Pick(&division, "ComboBox9", 3);
     Pick(&division, "ComboBox11", 0);
     Pick(&division, "ComboBox9", 1);
@@ -421,7 +392,7 @@ void DrillScreenTest::startingADrillRemovesOtherDrillsRows()
 
     TForm5 multiplication;
     ShowScreen(multiplication);
-    StartDrill(multiplication, 0);
+    StartDrill(multiplication, 0, 0);
     Answer(multiplication, kRight);
     Click(&multiplication, "CuteButton4");
     Answer(multiplication, kRight);
@@ -430,7 +401,7 @@ void DrillScreenTest::startingADrillRemovesOtherDrillsRows()
 
     RemainderDrill fractions(DrillTable::Dorills); // another drill on dorills
     ShowScreen(fractions);
-    StartDrill(fractions, 0);
+    StartDrill(fractions, 0, 0);
     QCOMPARE(fx.rows(DrillTable::Dorills).size(), 0);
     QCOMPARE(fx.rows(DrillTable::Dorill).size(), 1); // the division drill's table is its own
 }
@@ -450,7 +421,7 @@ void DrillScreenTest::leavingTheRunEndsItsCountdown()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     TForm5 screen;
     ShowScreen(screen);
-    StartDrill(screen, 1);
+    StartDrill(screen, 0, 1);
     Tick(screen, 100);
     if (how == QLatin1String("ComboBox1"))
         Pick(&screen, how, 1);
@@ -469,12 +440,8 @@ void DrillScreenTest::resultsGridShowsTheRunReadOnly()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     TForm5 screen;
     ShowScreen(screen);
-    StartDrill(screen, 0);
-    Answer(screen, kRight);
-    Click(&screen, "CuteButton4");
-    Answer(screen, kWrong);
-    Click(&screen, "CuteButton4");
-    Answer(screen, kRight);
+    StartDrill(screen, 0, 0);
+    AnswerRightWrongRight(screen);
     Click(&screen, "CuteButton5");
     auto* grid = Find<DrillGrid>(&screen, "DBGrid1");
     QVERIFY(grid && grid->isHidden());
@@ -523,7 +490,7 @@ void DrillScreenTest::remainderDrillUsesItsOwnTableAndTexts()
     DrillFixture fx;
     RemainderDrill screen(DrillTable::Dorill);
     screen.FormCreate();
-    QCOMPARE(sound.last(), 17);
+    QCOMPARE(sound.last(), CuePick);
     ShowScreen(screen);
     Pick(&screen, "ComboBox1", 0);
     QCOMPARE(Find<PickList>(&screen, "ComboBox2")->items(), (QStringList{"　なし", "　５分", "１０分", "１５分"}));
@@ -562,7 +529,7 @@ void DrillScreenTest::problemIsRecordedOnce()
     DrillFixture fx;
     RemainderDrill screen(DrillTable::Dorill);
     ShowScreen(screen);
-    StartDrill(screen, 0);
+    StartDrill(screen, 0, 0);
     Pick(&screen, "ComboBox9", 3);
     Pick(&screen, "ComboBox11", 0);
     Pick(&screen, "ComboBox9", 1);
@@ -600,7 +567,7 @@ void DrillScreenTest::brokenFileIsToldOnceAtStart()
         ShowScreen(screen);
         QString notice;
         AnswerNextBox(QStringLiteral("OkButton"), &notice);
-        StartDrill(screen, 0);
+        StartDrill(screen, 0, 0);
         QVERIFY2(notice.contains(QStringLiteral("作りなおしたよ")), qPrintable(notice));
         QCOMPARE(screen.state(), DrillScreen::State::Answering);
         Answer(screen, kRight);
@@ -619,7 +586,7 @@ void DrillScreenTest::failedWriteIsToldOnceAndDrillGoesOn()
     ScriptedRandom random(kSevenPointThreeTimesTwelve);
     TForm5 screen;
     ShowScreen(screen);
-    StartDrill(screen, 0);
+    StartDrill(screen, 0, 0);
     Answer(screen, kRight);
     QCOMPARE(fx.rows(DrillTable::Dorills).size(), 1);
 
@@ -636,7 +603,7 @@ void DrillScreenTest::failedWriteIsToldOnceAndDrillGoesOn()
     Click(&screen, "CuteButton4");
     Answer(screen, kRight); // told once: no second box
     Click(&screen, "CuteButton5");
-    QCOMPARE(Results(screen).mid(0, 3), (QStringList{"問　題： 3", "○の数： 2", "点　数： 66 点"}));
+    QCOMPARE(DrillResults(screen).mid(0, 3), (QStringList{"問　題： 3", "○の数： 2", "点　数： 66 点"}));
     Click(&screen, "CuteButton6");
     QCOMPARE(screen.grid()->model()->rowCount(), 3); // the whole run, kept in memory
     QCOMPARE(fx.rows(DrillTable::Dorills).size(), 1);

@@ -44,11 +44,21 @@ void UseBuiltData()
 #endif
 }
 
-void OpenTestMode(TopicScreen& screen, int menuIndex)
+void ShowScreen(QWidget& screen)
 {
-    screen.FormCreate();
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
+}
+
+void OpenScreen(TopicScreen& screen)
+{
+    screen.FormCreate();
+    ShowScreen(screen);
+}
+
+void OpenTestMode(TopicScreen& screen, int menuIndex)
+{
+    OpenScreen(screen);
     Pick(&screen, QStringLiteral("ComboBox1"), menuIndex);
     auto* mode = Find<ModeButton>(&screen, QStringLiteral("CuteButton3"));
     QVERIFY(mode);

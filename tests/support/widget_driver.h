@@ -8,13 +8,17 @@
 class PickList;
 class QAbstractButton;
 
-// The widget of type T named name under root; fails the test when missing.
+// The widget of type T named name under root. A missing widget fails the
+// running test (and returns nullptr); a test that expects a widget to be
+// absent asks findChild itself.
 template <class T>
 T* Find(const QObject* root, const QString& name)
 {
     T* widget = root->findChild<T*>(name);
-    if (!widget)
-        qWarning("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    if (!widget) {
+        const QByteArray message = QByteArray("no ") + T::staticMetaObject.className() + " named " + name.toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
     return widget;
 }
 
@@ -33,8 +37,13 @@ void UseBuiltData();
 
 class TopicScreen;
 
-// Shows a lesson screen as the contents screen does (its reset, then shown),
-// picks item menuIndex of its menu "ComboBox1" and switches to test mode with
+// Shows a screen and waits until it is on screen.
+void ShowScreen(QWidget& screen);
+
+// Shows a screen as the contents screen does: its reset, then shown.
+void OpenScreen(TopicScreen& screen);
+
+// Opens a lesson screen as the contents screen does (OpenScreen), picks item menuIndex of its menu "ComboBox1" and switches to test mode with
 // the mode button "CuteButton3".
 void OpenTestMode(TopicScreen& screen, int menuIndex);
 

@@ -50,7 +50,7 @@ void ServicesTest::cuesAreSilentUntilSoundIsOn()
     QVERIFY(sink.played.isEmpty());
     SetSoundEnabled(true);
     SoundCue(16);
-    QCOMPARE(sink.played, QList<int>{16});
+    QCOMPARE(sink.played, QList<int>{CueStartup});
 }
 
 void ServicesTest::laterCueCutsOffEarlier()
@@ -59,7 +59,7 @@ void ServicesTest::laterCueCutsOffEarlier()
     SoundCue(12);
     const int stopsBefore = sink.stops;
     SoundCue(11);
-    QCOMPARE(sink.played, (QList<int>{12, 11}));
+    QCOMPARE(sink.played, (QList<int>{CueShown, CueNewProblem}));
     // The second cue stopped the first before it started.
     QCOMPARE(sink.stops, stopsBefore + 1);
 }
@@ -70,7 +70,7 @@ void ServicesTest::cueOutsideTableReplaysLastFile()
     SoundCue(14);
     SoundCue(0);
     SoundCue(21);
-    QCOMPARE(sink.played, (QList<int>{14, 14, 14}));
+    QCOMPARE(sink.played, (QList<int>{CueRight, CueRight, CueRight}));
 }
 
 void ServicesTest::playerWithoutDeviceOrFilesIsSilent()
@@ -123,17 +123,17 @@ void ServicesTest::blinkHidesOnceAndEndsShown()
 
     blinker.start(QStringLiteral("「メニュー」を選んでね！"));
     QCOMPARE(label->text(), QStringLiteral("「メニュー」を選んでね！"));
-    QVERIFY(blinker.timer()->isActive());
-    QCOMPARE(blinker.timer()->interval(), 500);
+    QVERIFY(blinker.blinkTimer()->isActive());
+    QCOMPARE(blinker.blinkTimer()->interval(), 500);
 
     blinker.Timer2Timer(); // 1: hidden for 50 ms
     QVERIFY(label->isHidden());
-    QCOMPARE(blinker.timer()->interval(), 50);
+    QCOMPARE(blinker.blinkTimer()->interval(), 50);
     blinker.Timer2Timer(); // 2: shown again for 500 ms
     QVERIFY(!label->isHidden());
-    QCOMPARE(blinker.timer()->interval(), 500);
+    QCOMPARE(blinker.blinkTimer()->interval(), 500);
     blinker.Timer2Timer(); // 3: stopped, still shown
-    QVERIFY(!blinker.timer()->isActive());
+    QVERIFY(!blinker.blinkTimer()->isActive());
     QVERIFY(!label->isHidden());
 }
 
@@ -149,13 +149,13 @@ void ServicesTest::blinkRestartedWhileRunning()
     blinker.Timer2Timer();
     blinker.start(QStringLiteral("b"));
     QCOMPARE(blinker.count(), 0);
-    QVERIFY(blinker.timer()->isActive());
+    QVERIFY(blinker.blinkTimer()->isActive());
     blinker.Timer2Timer();
     QVERIFY2(label->isHidden(), "a restarted blink hides the prompt once more");
     blinker.Timer2Timer();
     blinker.Timer2Timer();
     QVERIFY(!label->isHidden());
-    QVERIFY(!blinker.timer()->isActive());
+    QVERIFY(!blinker.blinkTimer()->isActive());
     QCOMPARE(label->text(), QStringLiteral("b"));
 }
 
@@ -173,7 +173,7 @@ void ServicesTest::clockText()
 {
     QFETCH(QDateTime, when);
     QFETCH(QString, text);
-    QCOMPARE(ScreenClock::FormatClock(when), text);
+    QCOMPARE(ScreenClock::formatClock(when), text);
 }
 
 void ServicesTest::confirmQuit_data()
@@ -214,8 +214,7 @@ void ServicesTest::pickListFiresOnlyOnChangedUserPick()
     window.resize(200, 300);
     auto* list = new PickList(&window, QStringLiteral("ComboBox5"), DigitItems(), QStringLiteral("一"),
                               QPoint(10, 10), {});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShowScreen(window);
     QList<int> picks;
     connect(list, &PickList::picked, this, [&picks](int index) { picks.append(index); });
 

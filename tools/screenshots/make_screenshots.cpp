@@ -153,12 +153,12 @@ int main(int argc, char* argv[])
     Save(program.contents(), QStringLiteral("contents"));
     program.contents()->hide();
 
-    // Every screen of the contents screen's table, made here as its button would.
+    // Screens are made when first opened: make every screen the table has.
     for (const Chapter& chapter : Chapters()) {
-        for (const TopicButton& button : chapter.buttons) {
-            TopicScreen* screen = program.contents()->topicScreen(button.number);
-            if (!screen)
+        for (const TopicButton& row : chapter.buttons) {
+            if (!row.make)
                 continue;
+            TopicScreen* screen = program.screen(QString::fromLatin1(row.className));
             if (IsDrill(screen))
                 DrillScreen(screen);
             else

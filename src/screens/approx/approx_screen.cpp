@@ -2,18 +2,16 @@
 #include "screens/approx/approx_screen.h"
 
 #include "toolkit/cute_button.h"
-#include "services/digit_entry.h"
 #include "toolkit/digit_lists.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 
 #include <QLabel>
 
 namespace {
-const QString kMenuPrompt = QStringLiteral("「メニュー」を選んでね！");
-const QString kNextPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 const QString kRoundPrompt = QStringLiteral(" の がい数を 大きい位から順に選んでね！");
 
 // The ones list is the last of the five: picking it completes a number.
@@ -49,8 +47,7 @@ TForm9::TForm9(QWidget* parent)
                    .clockPanelLeft = 680},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("がい数の計算"), Palette::Navy, 27, true, 40, 28);
-    makeLabel(this, QStringLiteral("Label2"), QString(), Palette::Subtitle, 24, true, 226, 32);
+    makeTitle(this, QStringLiteral("がい数の計算"), QString(), QPoint(226, 32));
 
     menu_ = makeMenu({QStringLiteral("たし算"), QStringLiteral("ひき算")},
                      QStringLiteral("メニュー"));
@@ -70,7 +67,7 @@ TForm9::TForm9(QWidget* parent)
                              {QStringLiteral("ComboBox3"), 880, QStringLiteral("十")},
                              {QStringLiteral("ComboBox2"), 904, QStringLiteral("一")}},
                             {}, 328, {.width = 24});
-    connect(lists_, &DigitLists::digitPicked, this, &TForm9::DigitPicked);
+    connect(lists_, &DigitLists::digitPicked, this, &TForm9::digitPicked);
 
     mode_ = makeModeButton();
     next_ = makeNextButton();
@@ -88,7 +85,7 @@ void TForm9::FormCreate()
     // has been chosen on this screen.
     mode_->setMode(ModeButton::Study);
     mode_->setEnabled(subTopic_ != 0);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -121,7 +118,7 @@ void TForm9::ComboBox1Change(int index)
     mode_->setEnabled(true);
     setLabelText(lesson_, subTopic_ == 1 ? kSumLesson : kDifferenceLesson);
     SoundCue(CueShown);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
 }
 
 void TForm9::CuteButton3Click()
@@ -130,9 +127,9 @@ void TForm9::CuteButton3Click()
     if (mode_->toggle() == ModeButton::Test) {
         next_->setEnabled(true);
         ShowApproxDigitLists();
-        setPrompt(kNextPrompt);
+        setPrompt(Prompt::Next);
     } else {
-        setPrompt(kMenuPrompt);
+        setPrompt(Prompt::Menu);
     }
     SoundCue(CueShown);
 }
@@ -156,7 +153,7 @@ void TForm9::CuteButton4Click()
     SoundCue(CueNewProblem);
 }
 
-void TForm9::DigitPicked(int place)
+void TForm9::digitPicked(int place)
 {
     if (!problemOpen_) {
         // The lists are up in test mode before the first "次へ": there is no
@@ -198,9 +195,9 @@ void TForm9::ComboBox2Change()
     case 3:
         setLabelText(problemText_, problem_.solvedText());
         setLabelText(working_, ApproxWorkingLine(problem_, first_, second_, number));
-        ShowApproxVerdict(number);
+        showApproxVerdict(number);
         next_->setEnabled(true);
-        setPrompt(kNextPrompt);
+        setPrompt(Prompt::Next);
         break;
     default:
         // The problem has been judged: a further pick only blinks the prompt.
@@ -210,9 +207,8 @@ void TForm9::ComboBox2Change()
     }
 }
 
-void TForm9::ShowApproxVerdict(int result)
+void TForm9::showApproxVerdict(int result)
 {
     const bool right = JudgeApproxAnswer(problem_, result);
-    setLabelText(verdict_, VerdictMark(right));
-    SoundCue(VerdictCue(right));
+    showVerdict(verdict_, right);
 }

@@ -30,12 +30,12 @@ private:
     void ComboBox1Change(int index);
     void CuteButton3Click();
     void CuteButton4Click();
-    void DigitPicked(int place);
+    void digitPicked(int place);
     void ComboBox2Change();
 
     void ClearApproxScreen();
     void ShowApproxDigitLists();
-    void ShowApproxVerdict(int result);
+    void showApproxVerdict(int result);
 
     int subTopic_ = 0;
     ApproxProblem problem_;

@@ -2,6 +2,7 @@
 #include "screens/decimals/multiplication_drill_screen.h"
 
 #include "toolkit/digit_lists.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 
 #include <QLabel>
@@ -20,7 +21,7 @@ TForm5::TForm5(QWidget* parent)
                    .gridColumns = DorillsGridColumns(140)},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("かけ算のドリル"), Palette::Navy, 27, true, 40, 28);
+    makeTitle(this, QStringLiteral("かけ算のドリル"));
 
     point_ = makeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, 14, false, 786, 280);
     lists_ = new DigitLists(this,

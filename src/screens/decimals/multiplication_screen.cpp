@@ -3,11 +3,12 @@
 
 #include "toolkit/column_label.h"
 #include "toolkit/cute_button.h"
-#include "services/digit_entry.h"
 #include "toolkit/digit_lists.h"
+#include "toolkit/horizontal_rule.h"
 #include "toolkit/key_point_toggle.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 #include "toolkit/step_button.h"
@@ -18,8 +19,6 @@
 #include <QTextDocument>
 
 namespace {
-const QString kMenuPrompt = QStringLiteral("「メニュー」を選んでね！");
-const QString kNextPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 const QString kStepPrompt = QStringLiteral("「ステップ」ボタンで進めてね！");
 const QString kRowPrompt = QStringLiteral("赤い矢印のところの答えを選び、\n最後に「◆」を クリックしてね！");
 const QString kPlacesPrompt = QStringLiteral("小数点の右の けた数を選んでね！");
@@ -42,21 +41,9 @@ const QString kStep3Tens = QStringLiteral("【ステップ３】\n\n　かけら
 const QString kStep4 = QStringLiteral("【ステップ４】\n\n　線の上の２行の数を たして 線の下に\n　書く。 ");
 const QString kPointStepBody = QStringLiteral("\n\n　かけられる数と かける数の 小数点\n　の右の けた数を たした けた数に\n　なるように 小数点をうつ。終わり。 ");
 
-QFrame* MakeLine(QWidget* parent, const QString& name, int top)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, Palette::Navy);
-    line->setPalette(palette);
-    line->setGeometry(600, top, 145, 2);
-    return line;
-}
 } // namespace
 
-QStringList TForm4::KeyPointLines()
+QStringList TForm4::keyPointLines()
 {
     // Each line with its count of leading ideographic spaces; the formula
     // lines are indented so that their "=" signs stand under one another.
@@ -108,8 +95,7 @@ TForm4::TForm4(QWidget* parent)
                    .blinkInterval = 500},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数"), Palette::Navy, 27, true, 40, 28);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("かけ算"), Palette::Subtitle, 24, true, 130, 32);
+    makeTitle(this, QStringLiteral("小数"), QStringLiteral("かけ算"), QPoint(130, 32));
 
     menu_ = makeMenu({QStringLiteral("小数 x 整数"), QStringLiteral("小数 x 小数")},
                      QStringLiteral("  メニュー"));
@@ -130,8 +116,8 @@ TForm4::TForm4(QWidget* parent)
                                kRowFont, Palette::Navy);
     rows_[2] = new ColumnLabel(this, QStringLiteral("Label9"), kRightEdge, 364, kColumns, kColumn, kRowFont,
                                Palette::Navy);
-    lines_[0] = MakeLine(this, QStringLiteral("Shape1"), 280);
-    lines_[1] = MakeLine(this, QStringLiteral("Shape2"), 352);
+    lines_[0] = makeHorizontalRule(this, QStringLiteral("Shape1"), QRect(600, 280, 145, 2));
+    lines_[1] = makeHorizontalRule(this, QStringLiteral("Shape2"), QRect(600, 352, 145, 2));
 
     arrow_ = new QLabel(this);
     arrow_->setObjectName(QStringLiteral("Image2"));
@@ -147,7 +133,7 @@ TForm4::TForm4(QWidget* parent)
                              {QStringLiteral("ComboBox3"), 856, QStringLiteral("十")},
                              {QStringLiteral("ComboBox2"), 880, QStringLiteral("一")}},
                             {QStringLiteral("ComboBox7"), 904, QString()}, 184, {.width = 24});
-    connect(lists_, &DigitLists::digitPicked, this, &TForm4::DigitPicked);
+    connect(lists_, &DigitLists::digitPicked, this, &TForm4::digitPicked);
     connect(lists_, &DigitLists::submitted, this, &TForm4::ComboBox7Change);
 
     memo_ = new QPlainTextEdit(this);
@@ -156,7 +142,7 @@ TForm4::TForm4(QWidget* parent)
     memo_->setFont(ScreenFont(16));
     memo_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 2px solid %2; }")
                              .arg(Palette::Cream.name(), Palette::Navy.name()));
-    memo_->setPlainText(KeyPointLines().join(QLatin1Char('\n')));
+    memo_->setPlainText(keyPointLines().join(QLatin1Char('\n')));
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo_->document()->setDocumentMargin(2);
     memo_->setGeometry(104, kMemoTop, 648, 472);
@@ -187,7 +173,7 @@ void TForm4::FormCreate()
     next_->setEnabled(subTopic_ != 0);
     mode_->setEnabled(subTopic_ != 0);
     step_->setEnabled(false);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -228,7 +214,7 @@ void TForm4::ComboBox1Change(int index)
     mode_->setEnabled(true);
     next_->setEnabled(true);
     step_->setEnabled(false);
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
     SoundCue(CueShown);
 }
 
@@ -238,7 +224,7 @@ void TForm4::CuteButton3Click()
     mode_->toggle();
     next_->setEnabled(subTopic_ != 0);
     step_->setEnabled(false);
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
     SoundCue(CueShown);
 }
 
@@ -330,15 +316,15 @@ void TForm4::CuteButton5Click()
     next_->setEnabled(true);
     step_->setEnabled(false);
     SoundCue(CueShown);
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
 }
 
 void TForm4::CuteButton6Click()
 {
-    KeyPointToggle(this, {memo_, kMemoTop, kMemoShownPrompt, kMenuPrompt});
+    KeyPointToggle(this, {memo_, kMemoTop, kMemoShownPrompt, Prompt::Menu});
 }
 
-void TForm4::DigitPicked(int place, int digit)
+void TForm4::digitPicked(int place, int digit)
 {
     const bool ones = place == lists_->placeCount() - 1;
     if (ones && stage_ == kPlacesStage) {
@@ -376,10 +362,9 @@ void TForm4::ComboBox7Change()
 void TForm4::JudgeMultiplicationAnswer(int places)
 {
     const MultiplicationVerdict verdict = ::JudgeMultiplicationAnswer(problem_, lastRow_, places);
-    setLabelText(verdict_, VerdictMark(verdict.right));
-    SoundCue(VerdictCue(verdict.right));
+    showVerdict(verdict_, verdict.right);
     setLabelText(line_, verdict.problemLine);
     rows_[problem_.twoDigitMultiplier() ? 2 : 0]->setText(verdict.childText);
     next_->setEnabled(true);
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
 }

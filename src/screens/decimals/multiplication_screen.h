@@ -33,7 +33,7 @@ public:
     const MultiplicationProblem& problem() const { return problem_; }
 
     // The key-point memo's lines, as the memo shows them.
-    static QStringList KeyPointLines();
+    static QStringList keyPointLines();
 
     // Where the red arrow stands for each row to fill in.
     static constexpr int kArrowTops[3] = {294, 328, 370};
@@ -46,7 +46,7 @@ private:
     void CuteButton4Click();
     void CuteButton5Click();
     void CuteButton6Click();
-    void DigitPicked(int place, int digit); // ComboBox6Change .. ComboBox2Change
+    void digitPicked(int place, int digit); // ComboBox6Change .. ComboBox2Change
     void ComboBox7Change();
 
     void ClearMultiplicationScreen();

@@ -5,16 +5,15 @@
 #include "services/digit_entry.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 
 #include <QLabel>
 
 namespace {
-const QString kNextPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 const QString kComposePrompt = QStringLiteral("大きい位から順に選んでね！");
 const QString kDecomposePrompt = QStringLiteral("10、1、0.1、0.01 の数を じゅんに選んでね！");
-const QString kDecimalPoint = QStringLiteral("小\n数\n点");
 
 const QStringList kLessons = {
     QStringLiteral("32.58 は、\n30 + 2 + 0.5 + 0.08 に 分けてみると、\n10 が 3つ、 1 が 2つ、 0.1 が 5つ、 \n"
@@ -59,7 +58,7 @@ TForm2::TForm2(QWidget* parent)
                   parent)
     , pages_(kLessons)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数のしくみ"), Palette::Navy, 27, true, 40, 28);
+    makeTitle(this, QStringLiteral("小数のしくみ"));
     text_ = makeLabel(this, QStringLiteral("Label3"), QString(), Palette::Navy, 24, false, 125, 185);
     answer_ = makeLabel(this, QStringLiteral("Label4"), QString(), Palette::Navy, 24, false, 125, 297);
     point_ = makeLabel(this, QStringLiteral("Label6"), QString(), Palette::Navy, 16, false, 804, kListTop);
@@ -70,7 +69,7 @@ TForm2::TForm2(QWidget* parent)
         lists_[i] = new PickList(this, kListNames[i], items, kDecomposeHeadings[i], QPoint(kDecomposeLeft[i], kListTop),
                                  kListLook);
         if (i < 3)
-            connect(lists_[i], &PickList::picked, this, [this, i](int digit) { DigitPicked(i, digit); });
+            connect(lists_[i], &PickList::picked, this, [this, i](int digit) { digitPicked(i, digit); });
     }
     connect(lists_[3], &PickList::picked, this, &TForm2::ComboBox1Change);
 
@@ -89,7 +88,7 @@ void TForm2::FormCreate()
     pages_.restart();
     mode_->setMode(ModeButton::Study);
     next_->setEnabled(true);
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
     SoundCue(CueShown);
 }
 
@@ -114,7 +113,7 @@ void TForm2::ShowPlaceValueLists()
         list->move(compose ? kComposeLeft[i] : kDecomposeLeft[i], kListTop);
         list->show();
     }
-    setLabelText(point_, compose ? kDecimalPoint : QString());
+    setLabelText(point_, compose ? kDecimalPointText : QString());
 }
 
 void TForm2::CuteButton3Click()
@@ -124,7 +123,7 @@ void TForm2::CuteButton3Click()
         next_->setEnabled(true);
     else
         pages_.restart();
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
     SoundCue(CueShown);
 }
 
@@ -133,7 +132,7 @@ void TForm2::CuteButton4Click()
     ClearPlaceValueScreen();
     if (mode_->mode() == ModeButton::Study) {
         text_->setText(pages_.next());
-        setPrompt(kNextPrompt);
+        setPrompt(Prompt::Next);
     } else {
         RandomSource& random = RandomSource::program();
         random.reseedFromClock();
@@ -146,7 +145,7 @@ void TForm2::CuteButton4Click()
     SoundCue(CueShown);
 }
 
-void TForm2::DigitPicked(int place, int digit)
+void TForm2::digitPicked(int place, int digit)
 {
     digits_[place] = digit;
     // This screen sounds its digit picks with the lighter "pipo" cue.
@@ -162,9 +161,8 @@ void TForm2::ComboBox1Change(int digit)
 void TForm2::JudgePlaceValueAnswer()
 {
     const PlaceValueVerdict verdict = ::JudgePlaceValueAnswer(problem_, AssembleScaledAnswer(digits_));
-    setLabelText(verdict_, VerdictMark(verdict.right));
-    SoundCue(VerdictCue(verdict.right));
+    showVerdict(verdict_, verdict.right);
     setLabelText(answer_, verdict.answerText);
     next_->setEnabled(true);
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
 }

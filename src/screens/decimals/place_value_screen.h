@@ -30,7 +30,7 @@ public:
 private:
     void CuteButton3Click();
     void CuteButton4Click();
-    void DigitPicked(int place, int digit); // ComboBox4Change .. ComboBox2Change
+    void digitPicked(int place, int digit); // ComboBox4Change .. ComboBox2Change
     void ComboBox1Change(int digit);
 
     void ClearPlaceValueScreen();

@@ -2,20 +2,17 @@
 #include "screens/decimals/ten_times_screen.h"
 
 #include "toolkit/cute_button.h"
-#include "services/digit_entry.h"
 #include "toolkit/digit_lists.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 
 #include <QLabel>
 
 namespace {
-const QString kMenuPrompt = QStringLiteral("「メニュー」を選んでね！");
-const QString kNextPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 const QString kAnswerPrompt = QStringLiteral("答えは 大きい位から順に選び、\nさいごに「◆」をクリックしてね！");
-const QString kDecimalPoint = QStringLiteral("小\n数\n点");
 
 const QString kTimesLesson = QStringLiteral(
     "数の 10倍は、数に 10 を かけることで、\n数の位が１つ上がるよ。\n小数の時は、小数点を１つ右にうつせば\nいいよ。\n\n"
@@ -35,9 +32,7 @@ TForm3::TForm3(QWidget* parent)
                    .blinkInterval = 500},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("小数"), Palette::Navy, 27, true, 40, 28);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("10倍、1/10など"), Palette::Subtitle, 24, true,
-              130, 32);
+    makeTitle(this, QStringLiteral("小数"), QStringLiteral("10倍、1/10など"), QPoint(130, 32));
 
     menu_ = makeMenu({QStringLiteral("10倍、100倍など"), QStringLiteral("1/10、1/100など")},
                      QStringLiteral("     メニュー"));
@@ -56,7 +51,7 @@ TForm3::TForm3(QWidget* parent)
                              {QStringLiteral("ComboBox3"), 842, QStringLiteral("二")},
                              {QStringLiteral("ComboBox2"), 871, QStringLiteral("三")}},
                             {QStringLiteral("ComboBox8"), 900, QString()}, 280, {.width = 28});
-    connect(lists_, &DigitLists::digitPicked, this, &TForm3::DigitPicked);
+    connectPickCue(lists_);
     connect(lists_, &DigitLists::submitted, this, &TForm3::ComboBox8Change);
 
     mode_ = makeModeButton();
@@ -76,7 +71,7 @@ void TForm3::FormCreate()
     // screen, so the lists never come up without a problem to answer.
     mode_->setEnabled(subTopic_ != 0);
     next_->setEnabled(subTopic_ != 0);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -94,7 +89,7 @@ void TForm3::ShowTenTimesLists()
 {
     lists_->setVisible(true);
     lists_->clearPicks();
-    setLabelText(point_, kDecimalPoint);
+    setLabelText(point_, kDecimalPointText);
 }
 
 void TForm3::ComboBox1Change(int index)
@@ -105,7 +100,7 @@ void TForm3::ComboBox1Change(int index)
     subTopic_ = index + 1;
     mode_->setEnabled(true);
     setLabelText(text_, subTopic_ == 1 ? kTimesLesson : kTenthLesson);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -114,9 +109,9 @@ void TForm3::CuteButton3Click()
     ClearTenTimesScreen();
     if (mode_->toggle() == ModeButton::Test) {
         next_->setEnabled(true);
-        setPrompt(kNextPrompt);
+        setPrompt(Prompt::Next);
     } else {
-        setPrompt(kMenuPrompt);
+        setPrompt(Prompt::Menu);
     }
     SoundCue(CueShown);
 }
@@ -136,17 +131,11 @@ void TForm3::CuteButton4Click()
     SoundCue(CueNewProblem);
 }
 
-void TForm3::DigitPicked()
-{
-    SoundCue(CuePick);
-}
-
 void TForm3::ComboBox8Change()
 {
     const TenTimesVerdict verdict = JudgeTenTimesAnswer(problem_, lists_->scaledAnswer());
     setLabelText(answer_, verdict.answerText);
-    setLabelText(verdict_, VerdictMark(verdict.right));
-    SoundCue(VerdictCue(verdict.right));
+    showVerdict(verdict_, verdict.right);
     next_->setEnabled(true);
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
 }

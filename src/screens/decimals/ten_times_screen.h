@@ -28,7 +28,6 @@ private:
     void ComboBox1Change(int index);
     void CuteButton3Click();
     void CuteButton4Click();
-    void DigitPicked();
     void ComboBox8Change();
 
     void ClearTenTimesScreen();

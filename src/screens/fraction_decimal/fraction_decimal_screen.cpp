@@ -2,24 +2,21 @@
 #include "screens/fraction_decimal/fraction_decimal_screen.h"
 
 #include "toolkit/cute_button.h"
-#include "services/digit_entry.h"
 #include "toolkit/digit_lists.h"
 #include "toolkit/fraction_display.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 
 #include <QLabel>
 
 namespace {
-const QString kMenuPrompt = QStringLiteral("「メニュー」を選んでね！");
-const QString kNextPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 const QString kDecimalPrompt = QStringLiteral("答を選び、最後に◆をクリックしてね！");
 const QString kFractionPrompt = QStringLiteral("整数、分母、分子を選び、最後に◆をクリックしてね！\n0 は とばしていいよ。");
 const QString kNoTest = QStringLiteral("このメニューには テストはないよ！");
-const QString kDecimalPoint = QStringLiteral("小\n数\n点");
 
 struct Lesson {
     QString text;
@@ -68,9 +65,7 @@ TForm17::TForm17(QWidget* parent)
                    .clockPanelLeft = 680},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("分数と小数"), Palette::Navy, 27, true, 40, 28);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("わり算と分数と小数"), Palette::Subtitle, 24, true,
-              192, 32);
+    makeTitle(this, QStringLiteral("分数と小数"), QStringLiteral("わり算と分数と小数"), QPoint(192, 32));
 
     menu_ = makeMenu({QStringLiteral("わり算を分数に"), QStringLiteral("分数を小数に"),
                           QStringLiteral("分数を小数のがい数に"), QStringLiteral("小数を分数に")},
@@ -107,7 +102,7 @@ TForm17::TForm17(QWidget* parent)
                              {QStringLiteral("ComboBox4"), 840, QString()},
                              {QStringLiteral("ComboBox3"), 869, QString()}},
                             {QStringLiteral("ComboBox2"), 896, QString()}, 320, {.width = 26});
-    connect(lists_, &DigitLists::digitPicked, this, &TForm17::DigitPicked);
+    connectPickCue(lists_);
     connect(lists_, &DigitLists::submitted, this, &TForm17::ComboBox2Change);
 
     next_ = new CuteButton(this, QStringLiteral("CuteButton4"), QStringLiteral("次へ"), QRect(838, 562, 110, 32),
@@ -128,7 +123,7 @@ void TForm17::FormCreate()
     // Test mode waits until a sub-topic has been chosen on this screen.
     mode_->setEnabled(subTopic_ != 0);
     next_->setEnabled(false);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -160,7 +155,7 @@ void TForm17::ShowConversionLists(Layout layout)
     // Decimals have no whole part of a mixed number: its list stays hidden
     // and its digit stays 0.
     lists_->place(0)->setVisible(layout == Layout::Fraction);
-    setLabelText(point_, layout == Layout::Decimal ? kDecimalPoint : QString());
+    setLabelText(point_, layout == Layout::Decimal ? kDecimalPointText : QString());
 }
 
 void TForm17::ComboBox1Change(int index)
@@ -173,7 +168,7 @@ void TForm17::ComboBox1Change(int index)
     mode_->setEnabled(true);
     setLabelText(text_, kLessons[index].text);
     showFraction(kLessons[index].fraction);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -189,12 +184,12 @@ void TForm17::CuteButton3Click()
         ClearConversionScreen();
         mode_->setMode(ModeButton::Test);
         next_->setEnabled(true);
-        setPrompt(kNextPrompt);
+        setPrompt(Prompt::Next);
     } else {
         ClearConversionScreen();
         mode_->setMode(ModeButton::Study);
         next_->setEnabled(false);
-        setPrompt(kMenuPrompt);
+        setPrompt(Prompt::Menu);
     }
     SoundCue(CueShown);
 }
@@ -225,15 +220,9 @@ void TForm17::CuteButton4Click()
     SoundCue(CueShown);
 }
 
-void TForm17::DigitPicked()
-{
-    SoundCue(CuePick);
-}
-
 void TForm17::ComboBox2Change()
 {
     const bool right = JudgeConversionAnswer(problem_, lists_->scaledAnswer());
-    setLabelText(verdict_, VerdictMark(right));
-    SoundCue(VerdictCue(right));
+    showVerdict(verdict_, right);
     showFraction(problem_.solved);
 }

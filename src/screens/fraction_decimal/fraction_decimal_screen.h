@@ -32,7 +32,6 @@ private:
     void ComboBox1Change(int index);
     void CuteButton3Click();
     void CuteButton4Click();
-    void DigitPicked();
     void ComboBox2Change();
 
     void ClearConversionScreen();

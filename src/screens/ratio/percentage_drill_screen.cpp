@@ -2,6 +2,7 @@
 #include "screens/ratio/percentage_drill_screen.h"
 
 #include "toolkit/digit_lists.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ TForm16::TForm16(QWidget* parent)
                    .timeUpMessage = QStringLiteral("時間だから、ドリルを終わるよ！")},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("割合のドリル"), Palette::Navy, 27, true, 40, 28);
+    makeTitle(this, QStringLiteral("割合のドリル"));
 
     // Hundreds, tens and ones, the decimal point, tenths, then "◆".
     point_ = makeLabel(this, QStringLiteral("Label9"), QString(), Palette::Navy, 14, false, 858, 280);

@@ -2,20 +2,17 @@
 #include "screens/ratio/percentage_screen.h"
 
 #include "toolkit/cute_button.h"
-#include "services/digit_entry.h"
 #include "toolkit/digit_lists.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 
 #include <QLabel>
 
 namespace {
-const QString kMenuPrompt = QStringLiteral("「メニュー」を選んでね！");
-const QString kNextPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 const QString kAnswerPrompt = QStringLiteral("答えは 大きい位から順に選んで、さいごに\n◆をクリックしてね！");
-const QString kDecimalPoint = QStringLiteral("小\n数\n点");
 
 const QString kLessons[] = {
     QStringLiteral(
@@ -73,8 +70,7 @@ TForm15::TForm15(QWidget* parent)
                    .blinkInterval = 500},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("割合"), Palette::Navy, 27, true, 40, 28);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("百分率"), Palette::Subtitle, 24, true, 120, 32);
+    makeTitle(this, QStringLiteral("割合"), QStringLiteral("百分率"), QPoint(120, 32));
 
     menu_ = makeMenu({QStringLiteral("割合の表し方"), QStringLiteral("百分率の求め方"),
                           QStringLiteral("百分率から求める")},
@@ -94,7 +90,7 @@ TForm15::TForm15(QWidget* parent)
                              {QStringLiteral("ComboBox3"), 856, QStringLiteral("二")},
                              {QStringLiteral("ComboBox2"), 880, QStringLiteral("三")}},
                             {QStringLiteral("ComboBox8"), 904, QString()}, 328, {.width = 24});
-    connect(lists_, &DigitLists::digitPicked, this, &TForm15::DigitPicked);
+    connectPickCue(lists_);
     connect(lists_, &DigitLists::submitted, this, &TForm15::ComboBox8Change);
 
     mode_ = makeModeButton();
@@ -115,7 +111,7 @@ void TForm15::FormCreate()
     mode_->setEnabled(subTopic_ != 0);
     ClearPercentScreen();
     next_->setEnabled(false);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -134,7 +130,7 @@ void TForm15::ShowPercentDigitLists()
 {
     lists_->setVisible(true);
     lists_->clearPicks();
-    setLabelText(point_, kDecimalPoint);
+    setLabelText(point_, kDecimalPointText);
 }
 
 void TForm15::ComboBox1Change(int index)
@@ -144,7 +140,7 @@ void TForm15::ComboBox1Change(int index)
     mode_->setEnabled(true);
     subTopic_ = index + 1;
     setLabelText(text_, kLessons[index]);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -153,9 +149,9 @@ void TForm15::CuteButton3Click()
     ClearPercentScreen();
     if (mode_->toggle() == ModeButton::Test) {
         next_->setEnabled(true);
-        setPrompt(kNextPrompt);
+        setPrompt(Prompt::Next);
     } else {
-        setPrompt(kMenuPrompt);
+        setPrompt(Prompt::Menu);
     }
     SoundCue(CueShown);
 }
@@ -175,20 +171,14 @@ void TForm15::CuteButton4Click()
     SoundCue(CueNewProblem);
 }
 
-void TForm15::DigitPicked()
-{
-    SoundCue(CuePick);
-}
-
 void TForm15::ComboBox8Change()
 {
     const bool right = JudgePercentAnswer(problem_, lists_->scaledAnswer());
-    setLabelText(verdict_, VerdictMark(right));
-    SoundCue(VerdictCue(right));
+    showVerdict(verdict_, right);
     // A ratio written the other way replaces its problem line; an amount or a
     // percentage gets its answer line under the problem.
     const bool notation = problem_.kind == PercentKind::DecimalToPercent || problem_.kind == PercentKind::PercentToDecimal;
     setLabelText(notation ? text_ : answer_, problem_.answerLine);
     next_->setEnabled(true);
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
 }

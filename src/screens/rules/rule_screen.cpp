@@ -2,18 +2,16 @@
 #include "screens/rules/rule_screen.h"
 
 #include "toolkit/cute_button.h"
-#include "services/digit_entry.h"
 #include "toolkit/digit_lists.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
 
 #include <QLabel>
 
 namespace {
-const QString kMenuPrompt = QStringLiteral("「メニュー」を選んでね！");
-const QString kNextPrompt = QStringLiteral("「次へ」ボタンで進めてね！");
 
 // The ones list is the last of the three: picking it completes a number.
 constexpr int kOnesPlace = 2;
@@ -62,9 +60,7 @@ TForm8::TForm8(QWidget* parent)
                    .clockPanelLeft = 680},
                   parent)
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("計算のきまり"), Palette::Navy, 27, true, 40, 28);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("きまり と くふう"), Palette::Subtitle, 24, true,
-              226, 32);
+    makeTitle(this, QStringLiteral("計算のきまり"), QStringLiteral("きまり と くふう"), QPoint(226, 32));
 
     menu_ = makeMenu({QStringLiteral("たし算のきまり"), QStringLiteral("かけ算のきまり（１）"),
                           QStringLiteral("かけ算のきまり（２）")},
@@ -82,7 +78,7 @@ TForm8::TForm8(QWidget* parent)
                              {QStringLiteral("ComboBox3"), 867, QStringLiteral("十")},
                              {QStringLiteral("ComboBox2"), 896, QStringLiteral("一")}},
                             {}, 328, {.width = 28});
-    connect(lists_, &DigitLists::digitPicked, this, &TForm8::DigitPicked);
+    connect(lists_, &DigitLists::digitPicked, this, &TForm8::digitPicked);
 
     mode_ = makeModeButton();
     next_ = makeNextButton();
@@ -102,11 +98,11 @@ void TForm8::FormCreate()
     // "次へ" always has a kind of problem to make.
     mode_->setEnabled(subTopic_ != 0);
     next_->setVisible(false);
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
-void TForm8::ShowLabel(QLabel* label, const QString& text)
+void TForm8::showLabel(QLabel* label, const QString& text)
 {
     setLabelText(label, text);
     label->show();
@@ -141,10 +137,10 @@ void TForm8::ComboBox1Change(int index)
     mode_->setEnabled(true);
     next_->setVisible(false);
     const QString lessons[] = {kSumLesson, kProductLesson, kDistributiveLesson};
-    ShowLabel(lesson_, lessons[index]);
+    showLabel(lesson_, lessons[index]);
     // A test-mode prompt ("２つめの数を選んでね！") no longer applies once
     // the lesson is up.
-    setPrompt(kMenuPrompt);
+    setPrompt(Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -153,7 +149,7 @@ void TForm8::CuteButton3Click()
     ClearRuleScreen();
     const bool test = mode_->toggle() == ModeButton::Test;
     next_->setVisible(test);
-    setPrompt(test ? kNextPrompt : kMenuPrompt);
+    setPrompt(test ? Prompt::Next : Prompt::Menu);
     SoundCue(CueShown);
 }
 
@@ -177,14 +173,14 @@ void TForm8::CuteButton4Click()
         problem_ = MakeDistributiveProblem(random);
         break;
     }
-    ShowLabel(problemText_, problem_.text);
+    showLabel(problemText_, problem_.text);
     // The problem's own cue, cut off at once by the cue of "次へ".
     SoundCue(CuePick);
     setPrompt(subTopic_ == 3 ? QStringLiteral("□の数を選んでね！") : QStringLiteral("左の方から１つめの数を選んでね！"));
     SoundCue(CueShown);
 }
 
-void TForm8::DigitPicked(int place)
+void TForm8::digitPicked(int place)
 {
     if (place == kOnesPlace)
         ComboBox2Change();
@@ -203,7 +199,7 @@ void TForm8::ComboBox2Change()
     }
     entered_ = PackNextRuleNumber(entered_, int(lists_->scaledAnswer()));
     if (completed_ == needed) {
-        ShowRuleVerdict();
+        showRuleVerdict();
         return;
     }
     ShowRuleDigitLists();
@@ -214,13 +210,13 @@ void TForm8::ComboBox2Change()
     SoundCue(CuePick);
 }
 
-void TForm8::ShowRuleVerdict()
+void TForm8::showRuleVerdict()
 {
     const RuleVerdict verdict = JudgeRuleAnswer(problem_, entered_);
-    ShowLabel(verdict_, VerdictMark(verdict.right));
-    SoundCue(VerdictCue(verdict.right));
-    ShowLabel(problemText_, verdict.workedLine);
+    verdict_->show();
+    showVerdict(verdict_, verdict.right);
+    showLabel(problemText_, verdict.workedLine);
     // The digit lists keep the last picks; the prompt points on to the next
     // problem.
-    setPrompt(kNextPrompt);
+    setPrompt(Prompt::Next);
 }

@@ -30,13 +30,13 @@ private:
     void ComboBox1Change(int index);
     void CuteButton3Click();
     void CuteButton4Click();
-    void DigitPicked(int place);
+    void digitPicked(int place);
     void ComboBox2Change();
 
     void ClearRuleScreen();
     void ShowRuleDigitLists();
-    void ShowRuleVerdict();
-    void ShowLabel(QLabel* label, const QString& text);
+    void showRuleVerdict();
+    void showLabel(QLabel* label, const QString& text);
 
     int subTopic_ = 0;
     RuleProblem problem_;

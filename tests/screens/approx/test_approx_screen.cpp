@@ -1,10 +1,7 @@
 // Tests of TForm9 driven through its widgets by objectName, as a child uses it.
 #include "screens/approx/approx_screen.h"
-#include "app/contents_screen.h"
-#include "toolkit/cute_button.h"
 #include "support/fake_sound_sink.h"
 #include "toolkit/pick_list.h"
-#include "app/program.h"
 #include "support/scripted_random.h"
 #include "support/widget_driver.h"
 
@@ -15,28 +12,13 @@ namespace {
 const QList<int> kSumDraws{3, 5, 4, 5, 6, 2, 1, 3, 1};   // 6457 + 3132, hundreds
 const QList<int> kSameRoundingDraws{2, 5, 0, 4, 7, 3, 3}; // 451 - 448, tens
 
-// The digit lists from ten-thousands down to ones.
+// The digit lists from ten-thousands down to ones; the ones list, picked
+// last, completes a number.
 const QStringList kPlaceLists{"ComboBox6", "ComboBox5", "ComboBox4", "ComboBox3", "ComboBox2"};
-
-// Enters one number from its highest place down; the ones list, picked last,
-// completes it.
-void EnterNumber(TForm9& screen, int number)
-{
-    int weight = 10000;
-    for (const QString& list : kPlaceLists) {
-        if (number >= weight || weight == 1)
-            Pick(&screen, list, number / weight % 10);
-        weight /= 10;
-    }
-}
 
 void StartProblem(TForm9& screen, int menuIndex)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", menuIndex);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, menuIndex);
     Click(&screen, "CuteButton4");
 }
 
@@ -55,29 +37,19 @@ class ApproxScreenTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void registeredOnTheContentsScreen();
     void lessonsAndTheWayIntoTestMode();
     void sumWorkedExample();
     void onlyTheResultIsJudged_data();
     void onlyTheResultIsJudged();
 };
 
-void ApproxScreenTest::registeredOnTheContentsScreen()
-{
-    Program program;
-    QVERIFY(program.screen("TForm9"));
-    QVERIFY(program.contents()->topicButton(10)->isEnabled());
-}
-
 void ApproxScreenTest::lessonsAndTheWayIntoTestMode()
 {
     FakeSoundSink sound;
     TForm9 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     QCOMPARE(Button(screen, "CuteButton3")->text(), QStringLiteral("べんきょう"));
     QVERIFY(!Button(screen, "CuteButton3")->isEnabled()); // no test before a sub-topic
@@ -89,7 +61,7 @@ void ApproxScreenTest::lessonsAndTheWayIntoTestMode()
     QVERIFY(LabelText(&screen, "Label4").startsWith(QStringLiteral("6457 - 3132 の差を 百の位までの がい数で\n")));
     QVERIFY(LabelText(&screen, "Label4").endsWith(QStringLiteral("= 3400"))); // 6500 - 3100
     QVERIFY(Button(screen, "CuteButton3")->isEnabled());
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 
     Click(&screen, "CuteButton3");
     QCOMPARE(Button(screen, "CuteButton3")->text(), QStringLiteral("テスト"));
@@ -131,7 +103,7 @@ void ApproxScreenTest::sumWorkedExample()
     StartProblem(screen, 0);
 
     QCOMPARE(random.reseeds, 1);
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("次の和を 百の位までの がい数で求める。"));
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("6457 + 3132 ≒ ?"));
     QCOMPARE(LabelTop(screen, "Label5"), 208);
@@ -139,33 +111,33 @@ void ApproxScreenTest::sumWorkedExample()
     QCOMPARE(screen.promptText(), QStringLiteral("6457 の がい数を 大きい位から順に選んでね！"));
     QVERIFY(!Button(screen, "CuteButton4")->isEnabled());
 
-    EnterNumber(screen, 6500);
+    EnterDigits(&screen, kPlaceLists, 6500);
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("6500 + ?"));
     QCOMPARE(screen.promptText(), QStringLiteral("3132 の がい数を 大きい位から順に選んでね！"));
     QCOMPARE(Find<PickList>(&screen, "ComboBox5")->text(), QStringLiteral("千")); // lists ready again
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 
-    // The ones pick that completes a number plays cue 17, then cue 12.
+    // The ones pick that completes a number plays the pick cue, then the shown cue.
     Pick(&screen, "ComboBox5", 3);
     Pick(&screen, "ComboBox4", 1);
     sound.clear();
     Pick(&screen, "ComboBox2", 0);
-    QCOMPARE(sound.played, (QList<int>{17, 12}));
+    QCOMPARE(sound.played, (QList<int>{CuePick, CueShown}));
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("6500 + 3100 ="));
     QCOMPARE(screen.promptText(), QStringLiteral("２つのがい数の和を 大きい位から順に選んでね！"));
     QVERIFY(LabelText(&screen, "Label7").isEmpty());
 
-    EnterNumber(screen, 9600);
+    EnterDigits(&screen, kPlaceLists, 9600);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("6457 + 3132 ≒ 9600"));
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("6500 + 3100 = 9600"));
     QCOMPARE(LabelText(&screen, "Label7"), QStringLiteral("○"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
     QVERIFY(Button(screen, "CuteButton4")->isEnabled());
     QCOMPARE(screen.promptText(), QStringLiteral("「次へ」ボタンで進めてね！"));
 
-    // A further ones pick only blinks the prompt and plays cue 12.
+    // A further ones pick only blinks the prompt and plays the shown cue.
     Pick(&screen, "ComboBox2", 4);
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(LabelText(&screen, "Label7"), QStringLiteral("○"));
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("6500 + 3100 = 9600"));
 
@@ -187,11 +159,11 @@ void ApproxScreenTest::onlyTheResultIsJudged_data()
     QTest::addColumn<int>("cue");
 
     QTest::newRow("wrong roundings, right result") << kSumDraws << 0 << QList<int>{6400, 3200, 9600}
-                                                   << "6400 + 3200 = 9600" << "○" << 14;
+                                                   << "6400 + 3200 = 9600" << "○" << int(CueRight);
     QTest::newRow("right roundings, wrong result") << kSumDraws << 0 << QList<int>{6500, 3100, 9500}
-                                                   << "6500 + 3100 = 9500" << "×" << 13;
+                                                   << "6500 + 3100 = 9500" << "×" << int(CueWrong);
     QTest::newRow("difference 0 from the ones list") << kSameRoundingDraws << 1 << QList<int>{450, 450, 0}
-                                                     << "450 - 450 = 0" << "○" << 14;
+                                                     << "450 - 450 = 0" << "○" << int(CueRight);
 }
 
 void ApproxScreenTest::onlyTheResultIsJudged()
@@ -208,7 +180,7 @@ void ApproxScreenTest::onlyTheResultIsJudged()
     TForm9 screen;
     StartProblem(screen, menuIndex);
     for (int number : numbers)
-        EnterNumber(screen, number);
+        EnterDigits(&screen, kPlaceLists, number);
     QCOMPARE(LabelText(&screen, "Label6"), working);
     QCOMPARE(LabelText(&screen, "Label7"), mark);
     QCOMPARE(sound.last(), cue);

@@ -2,6 +2,7 @@
 // the child's answer recorded with its own places, and the layout of the
 // problem line beside the answer lists.
 #include "screens/decimals/multiplication_drill_screen.h"
+#include "support/drill_driver.h"
 #include "support/drill_fixture.h"
 #include "support/fake_sound_sink.h"
 #include "toolkit/pick_list.h"
@@ -14,15 +15,6 @@
 namespace {
 const QStringList kPlaceLists = {"ComboBox10", "ComboBox9", "ComboBox8", "ComboBox7",
                                  "ComboBox6",  "ComboBox5", "ComboBox4", "ComboBox3"};
-
-void StartDrill(TForm5& screen, int subTopicItem)
-{
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", subTopicItem);
-    Pick(&screen, "ComboBox2", 0);
-    Click(&screen, "CuteButton3");
-}
 } // namespace
 
 class MultiplicationDrillScreenTest : public QObject
@@ -49,6 +41,7 @@ void MultiplicationDrillScreenTest::workedExampleIsRecorded()
     QCOMPARE(screen.size(), QSize(955, 707));
     QCOMPARE(LabelText(&screen, "Label1"), QStringLiteral("かけ算のドリル"));
     QCOMPARE(Find<PickList>(&screen, "ComboBox1")->items(), (QStringList{"小数 x 整数", "小数 x 小数"}));
+    ShowScreen(screen);
     StartDrill(screen, 0);
 
     QCOMPARE(random.reseeds, 1);
@@ -72,7 +65,7 @@ void MultiplicationDrillScreenTest::workedExampleIsRecorded()
     QCOMPARE(fx.rows(DrillTable::Dorills),
              (QList<DrillRecord>{{1, " 7.3 x 12", " 87.6", " 87.6", " ○", {}, {}}}));
     QCOMPARE(screen.rightCount(), 1);
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 
     Click(&screen, "CuteButton4"); // every problem is drawn after reseeding
     QCOMPARE(random.reseeds, 2);
@@ -104,6 +97,7 @@ void MultiplicationDrillScreenTest::answersAreRecordedWithTheirOwnPlaces()
     DrillFixture fx;
     ScriptedRandom random({6, 7, 2, 0, 1});
     TForm5 screen;
+    ShowScreen(screen);
     StartDrill(screen, 0);
     for (int i = 0; i < kPlaceLists.size(); ++i) {
         if (picks.at(i) >= 0)
@@ -135,6 +129,7 @@ void MultiplicationDrillScreenTest::largestProblemsStayClearOfTheLists()
     DrillFixture fx;
     ScriptedRandom random(draws);
     TForm5 screen;
+    ShowScreen(screen);
     StartDrill(screen, subTopicItem);
     auto* problem = Find<QLabel>(&screen, "Label4");
     QCOMPARE(problem->text(), line);

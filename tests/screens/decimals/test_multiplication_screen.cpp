@@ -35,9 +35,7 @@ QString Caption(const TForm4& screen, const QString& name)
 // Shows the screen, picks the sub-topic and the mode, and puts up a problem.
 void StartProblem(TForm4& screen, int subTopic, bool test)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
     Pick(&screen, "ComboBox1", subTopic - 1);
     if (test)
         Click(&screen, "CuteButton3");
@@ -77,10 +75,8 @@ void MultiplicationScreenTest::nothingToPractiseBeforeTheMenu()
 {
     FakeSoundSink sound;
     TForm4 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    QCOMPARE(sound.last(), 12);
+    OpenScreen(screen);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     QVERIFY(!Enabled(screen, "CuteButton4"));
     QVERIFY(!Enabled(screen, "CuteButton5"));
@@ -143,7 +139,7 @@ void MultiplicationScreenTest::walkthroughStepByStep()
     TForm4 screen;
     StartProblem(screen, 1, false);
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("7.3 x 12 = ?"));
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
     QVERIFY(!Enabled(screen, "CuteButton4"));
     QCOMPARE(screen.promptText(), QStringLiteral("「ステップ」ボタンで進めてね！"));
 
@@ -161,7 +157,7 @@ void MultiplicationScreenTest::walkthroughStepByStep()
     const bool over = steps == 5;
     QCOMPARE(Enabled(screen, "CuteButton4"), over);
     QCOMPARE(Enabled(screen, "CuteButton5"), !over);
-    QCOMPARE(sound.last(), over ? 12 : 17);
+    QCOMPARE(sound.last(), over ? CueShown : CuePick);
     QCOMPARE(screen.promptText(), over ? kNextPrompt : QStringLiteral("「ステップ」ボタンで進めてね！"));
 }
 
@@ -183,7 +179,7 @@ void MultiplicationScreenTest::oneDigitMultiplierHasThreeSteps()
     QCOMPARE(Caption(screen, "CuteButton5"), QStringLiteral("ステップ１"));
     QVERIFY(!Enabled(screen, "CuteButton5"));
     QVERIFY(Enabled(screen, "CuteButton4"));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 }
 
 void MultiplicationScreenTest::testRowsThenThePoint()
@@ -205,7 +201,7 @@ void MultiplicationScreenTest::testRowsThenThePoint()
     QCOMPARE(Find<PickList>(&screen, "ComboBox6")->text(), QStringLiteral("万"));
 
     EnterRow(screen, 146);
-    QCOMPARE(sound.last(), 17);
+    QCOMPARE(sound.last(), CuePick);
     QCOMPARE(LabelText(&screen, "Label7"), QStringLiteral("146"));
     QCOMPARE(ArrowTop(screen), 328);
     QCOMPARE(Find<PickList>(&screen, "ComboBox2")->itemIndex(), -1); // the lists are fresh for the next row
@@ -228,7 +224,7 @@ void MultiplicationScreenTest::testRowsThenThePoint()
     Pick(&screen, "ComboBox2", 2);
     QCOMPARE(LabelText(&screen, "Label9"), QStringLiteral("8.76"));
     QCOMPARE(LabelText(&screen, "Label12"), QStringLiteral("×"));
-    QCOMPARE(sound.last(), 13);
+    QCOMPARE(sound.last(), CueWrong);
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("7.3 x 12 = 87.6"));
     QVERIFY(Enabled(screen, "CuteButton4"));
     QCOMPARE(screen.promptText(), kNextPrompt);
@@ -237,7 +233,7 @@ void MultiplicationScreenTest::testRowsThenThePoint()
     Pick(&screen, "ComboBox2", 1);
     QCOMPARE(LabelText(&screen, "Label9"), QStringLiteral("87.6"));
     QCOMPARE(LabelText(&screen, "Label12"), QStringLiteral("○"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("7.3 x 12 = 87.6"));
     Pick(&screen, "ComboBox2", 9); // nine places still writes the child's number
     QCOMPARE(LabelText(&screen, "Label9"), QStringLiteral("0.000000876"));
@@ -277,9 +273,7 @@ void MultiplicationScreenTest::keyPointMemo()
 {
     FakeSoundSink sound;
     TForm4 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
     auto* memo = Find<QPlainTextEdit>(&screen, "Memo1");
     QVERIFY(memo->isHidden());
     const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
@@ -292,11 +286,11 @@ void MultiplicationScreenTest::keyPointMemo()
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->y(), 128);
     QCOMPARE(screen.promptText(), QStringLiteral("もう一度「ポイント」ボタンを おせば 消えるよ！"));
-    QCOMPARE(sound.last(), 15);
+    QCOMPARE(sound.last(), CueMemoShown);
     Click(&screen, "CuteButton6");
     QVERIFY(memo->isHidden());
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
 
     // Left open when the screen closes, it is hidden when shown again, so the
     // first press shows it.

@@ -20,9 +20,7 @@ QString ModeCaption(const TForm2& screen)
 // Shows the screen as the contents screen does, and switches to test mode.
 void ShowInTestMode(TForm2& screen)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
     Click(&screen, "CuteButton3");
 }
 } // namespace
@@ -40,10 +38,8 @@ void PlaceValueScreenTest::studyModePagesThroughTwoLessons()
 {
     FakeSoundSink sound;
     TForm2 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    QCOMPARE(sound.last(), 12);
+    OpenScreen(screen);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), kNextPrompt);
     QCOMPARE(ModeCaption(screen), QStringLiteral("べんきょう"));
     QVERIFY(Find<QPushButton>(&screen, "CuteButton4")->isEnabled());
@@ -55,7 +51,7 @@ void PlaceValueScreenTest::studyModePagesThroughTwoLessons()
     Click(&screen, "CuteButton4");
     QVERIFY(LabelText(&screen, "Label3").startsWith(page1Start));
     QVERIFY(LabelText(&screen, "Label3").endsWith(QStringLiteral("\n10 x 3 + 1 x 2 + 0.1 x 5 + 0.01 x 8")));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     Click(&screen, "CuteButton4");
     QVERIFY(LabelText(&screen, "Label3").endsWith(page2End));
     Click(&screen, "CuteButton4"); // after the second page comes the first again
@@ -81,7 +77,7 @@ void PlaceValueScreenTest::takingANumberApart()
     Click(&screen, "CuteButton4");
 
     QCOMPARE(random.reseeds, 1);
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(LabelText(&screen, "Label3"), QStringLiteral("32.58 は、10、1、0.1、0.01 が\nそれぞれ いくつずつ？"));
     QCOMPARE(screen.promptText(), QStringLiteral("10、1、0.1、0.01 の数を じゅんに選んでね！"));
     const QStringList headings = {" 10", "  1", " 0.1", "0.01"};
@@ -95,21 +91,21 @@ void PlaceValueScreenTest::takingANumberApart()
     QVERIFY(LabelText(&screen, "Label6").isEmpty());
 
     Pick(&screen, "ComboBox4", 3);
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
     QCOMPARE(Find<PickList>(&screen, "ComboBox4")->text(), QStringLiteral("  ３"));
     Pick(&screen, "ComboBox3", 2);
     Pick(&screen, "ComboBox2", 5);
     QVERIFY(LabelText(&screen, "Label5").isEmpty());
     Pick(&screen, "ComboBox1", 8);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("○"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("10 が 3 コ\n1 が 2 コ\n0.1 が 5 コ\n0.01 が 8 コ"));
     QCOMPARE(screen.promptText(), kNextPrompt);
 
     // The lists stay: another hundredths digit judges again.
     Pick(&screen, "ComboBox1", 7);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("×"));
-    QCOMPARE(sound.last(), 13);
+    QCOMPARE(sound.last(), CueWrong);
 }
 
 void PlaceValueScreenTest::puttingANumberTogether()
@@ -134,14 +130,14 @@ void PlaceValueScreenTest::puttingANumberTogether()
     Pick(&screen, "ComboBox1", 6);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("×"));
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("4.06"));
-    QCOMPARE(sound.last(), 13);
+    QCOMPARE(sound.last(), CueWrong);
 
     Pick(&screen, "ComboBox3", 4);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("×")); // the first three lists do not judge
     Pick(&screen, "ComboBox1", 5);
     Pick(&screen, "ComboBox1", 6);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("○"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
 
     // The next problem clears the verdict, the answer and the picks.
     Click(&screen, "CuteButton4");

@@ -43,11 +43,9 @@ void TenTimesScreenTest::menuShowsLessonAndNextWaitsForSubTopic()
 {
     FakeSoundSink sound;
     TForm3 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     // Before a sub-topic is chosen there is nothing to answer.
     QVERIFY(!Enabled(screen, "CuteButton4"));
@@ -60,7 +58,7 @@ void TenTimesScreenTest::menuShowsLessonAndNextWaitsForSubTopic()
     QCOMPARE(Find<QPushButton>(&screen, "CuteButton3")->text(), QStringLiteral("べんきょう"));
     QVERIFY(Enabled(screen, "CuteButton3"));
     QVERIFY(!Enabled(screen, "CuteButton4"));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 
     Click(&screen, "CuteButton3");
     QVERIFY(Enabled(screen, "CuteButton4"));
@@ -73,14 +71,11 @@ void TenTimesScreenTest::rightAnswerIsChimedAndShown()
     FakeSoundSink sound;
     ScriptedRandom random({0, 3, 1, 4, 3, 4}); // 2.35 の 10倍は？
     TForm3 screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 0);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, 0);
     Click(&screen, "CuteButton4");
 
     QCOMPARE(random.reseeds, 1);
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("2.35 の 10倍は？"));
     QCOMPARE(LabelText(&screen, "Label7"), QStringLiteral("小\n数\n点"));
     QCOMPARE(Find<PickList>(&screen, "ComboBox7")->text(), QStringLiteral("百"));
@@ -88,14 +83,14 @@ void TenTimesScreenTest::rightAnswerIsChimedAndShown()
     QVERIFY(!Enabled(screen, "CuteButton4"));
 
     Pick(&screen, "ComboBox6", 2);
-    QCOMPARE(sound.last(), 17);
+    QCOMPARE(sound.last(), CuePick);
     Pick(&screen, "ComboBox5", 3);
     Pick(&screen, "ComboBox4", 5);
     Pick(&screen, "ComboBox8", 0);
 
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("○"));
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("23.5"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
     QVERIFY(Enabled(screen, "CuteButton4"));
     QCOMPARE(screen.promptText(), QStringLiteral("「次へ」ボタンで進めてね！"));
 }
@@ -105,10 +100,7 @@ void TenTimesScreenTest::wrongAnswerIsBuzzed()
     FakeSoundSink sound;
     ScriptedRandom random({0, 4, 5, 0}); // 4 の 1/100 は？ (0.04)
     TForm3 screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 1);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, 1);
     Click(&screen, "CuteButton4");
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("4 の 1/100 は？"));
 
@@ -116,7 +108,7 @@ void TenTimesScreenTest::wrongAnswerIsBuzzed()
     Pick(&screen, "ComboBox8", 0);
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("×"));
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("0.04"));
-    QCOMPARE(sound.last(), 13);
+    QCOMPARE(sound.last(), CueWrong);
 
     Click(&screen, "CuteButton4"); // the next problem clears the verdict
     QVERIFY(LabelText(&screen, "Label6").isEmpty());
@@ -129,16 +121,13 @@ void TenTimesScreenTest::diamondAloneIsRightForZero()
     FakeSoundSink sound;
     ScriptedRandom random({0, 0, 0, 0}); // 0 の 1/10 は？
     TForm3 screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 1);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, 1);
     Click(&screen, "CuteButton4");
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("0 の 1/10 は？"));
     Pick(&screen, "ComboBox8", 0);
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("○"));
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("0.0"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
 }
 
 void TenTimesScreenTest::showingAgainResetsButKeepsSubTopic()
@@ -146,10 +135,7 @@ void TenTimesScreenTest::showingAgainResetsButKeepsSubTopic()
     FakeSoundSink sound;
     ScriptedRandom random({0, 3, 1, 4, 3, 4});
     TForm3 screen;
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", 0);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, 0);
     Click(&screen, "CuteButton4");
     screen.close();
 

@@ -1,11 +1,8 @@
 // Tests of TForm17 driven through its widgets by objectName, as a child uses it.
 #include "screens/fraction_decimal/fraction_decimal_screen.h"
-#include "app/contents_screen.h"
-#include "toolkit/cute_button.h"
 #include "support/fake_sound_sink.h"
 #include "support/modal_driver.h"
 #include "toolkit/pick_list.h"
-#include "app/program.h"
 #include "support/scripted_random.h"
 #include "support/widget_driver.h"
 
@@ -21,9 +18,7 @@ QPushButton* Button(const TForm17& screen, const QString& name)
 
 void Show(TForm17& screen)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 }
 
 // The fraction display in one line: Label5 | Label6 | Label7 | Label8 | Label9.
@@ -51,7 +46,6 @@ class FractionDecimalScreenTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void registeredOnTheContentsScreen();
     void lessons_data();
     void lessons();
     void noTestForTheFirstSubTopic();
@@ -59,13 +53,6 @@ private slots:
     void answerPaths();
     void backToStudyMode();
 };
-
-void FractionDecimalScreenTest::registeredOnTheContentsScreen()
-{
-    Program program;
-    QVERIFY(program.screen("TForm17"));
-    QVERIFY(program.contents()->topicButton(18)->isEnabled());
-}
 
 void FractionDecimalScreenTest::lessons_data()
 {
@@ -88,7 +75,7 @@ void FractionDecimalScreenTest::lessons()
     FakeSoundSink sound;
     TForm17 screen;
     Show(screen);
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     QVERIFY(!Button(screen, "CuteButton3")->isEnabled()); // no test before a sub-topic
     QVERIFY(!Button(screen, "CuteButton4")->isEnabled());
@@ -100,7 +87,7 @@ void FractionDecimalScreenTest::lessons()
     QCOMPARE(Fraction(screen), fraction);
     QVERIFY(Find<QFrame>(&screen, "Shape1")->isVisible());
     QVERIFY(Button(screen, "CuteButton3")->isEnabled());
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 }
 
 void FractionDecimalScreenTest::noTestForTheFirstSubTopic()
@@ -114,7 +101,7 @@ void FractionDecimalScreenTest::noTestForTheFirstSubTopic()
     AnswerNextBox("OkButton", &text);
     Click(&screen, "CuteButton3");
     QCOMPARE(text, QStringLiteral("このメニューには テストはないよ！"));
-    QCOMPARE(sound.last(), 17);
+    QCOMPARE(sound.last(), CuePick);
     QCOMPARE(Button(screen, "CuteButton3")->text(), QStringLiteral("べんきょう"));
     QVERIFY(!Button(screen, "CuteButton4")->isEnabled());
     QVERIFY(LabelText(&screen, "Label4").isEmpty()); // the lesson was cleared
@@ -178,7 +165,7 @@ void FractionDecimalScreenTest::answerPaths()
     Click(&screen, "CuteButton4");
 
     QCOMPARE(random.reseeds, reseeds); // only the exact decimals reseed
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(Headings(screen), headings);
     QCOMPARE(LabelText(&screen, "Label11"), headings == QStringLiteral("-千百十一一二三")
                                                 ? QStringLiteral("小\n数\n点")
@@ -189,13 +176,13 @@ void FractionDecimalScreenTest::answerPaths()
 
     for (const QString& pick : picks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         Pick(&screen, pick.section(QLatin1Char('='), 0, 0), pick.section(QLatin1Char('='), 1).toInt());
-        QCOMPARE(sound.last(), 17);
+        QCOMPARE(sound.last(), CuePick);
     }
     const QString prompt = screen.promptText();
     Pick(&screen, "ComboBox2", 0);
 
     QCOMPARE(LabelText(&screen, "Label10"), right ? QStringLiteral("○") : QStringLiteral("×"));
-    QCOMPARE(sound.last(), right ? 14 : 13);
+    QCOMPARE(sound.last(), right ? CueRight : CueWrong);
     QCOMPARE(Fraction(screen), solved);
     QCOMPARE(screen.promptText(), prompt); // the prompt stays as it was
 

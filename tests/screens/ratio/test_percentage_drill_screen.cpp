@@ -2,13 +2,11 @@
 // dorills and read back by another connection, the entry of every kind of
 // answer as the child picks it, the mix, and the end of the time.
 #include "screens/ratio/percentage_drill_screen.h"
+#include "support/drill_driver.h"
 #include "support/drill_fixture.h"
 #include "support/fake_sound_sink.h"
 #include "support/modal_driver.h"
 #include "toolkit/pick_list.h"
-#include "app/program.h"
-#include "app/contents_screen.h"
-#include "toolkit/cute_button.h"
 #include "services/program_clock.h"
 #include "support/scripted_random.h"
 #include "support/widget_driver.h"
@@ -30,20 +28,6 @@ const QList<int> kFifthOf45Tenths = {8, 0, 44, 19};     // 4.5 g の 20 % は ? 
 const QList<int> kSixTenthsIsFifth = {8, 0, 1, 5};      // 0.6 g は、 ? g の 20 % (3)
 const QList<int> kFortyFiveIsHalf = {0, 3, 9, 35};      // 45 g は、 ? g の 50 %  (90)
 
-void Show(TForm16& screen)
-{
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-}
-
-void StartDrill(TForm16& screen, int menuItem, int timeItem = 0)
-{
-    Pick(&screen, "ComboBox1", menuItem);
-    Pick(&screen, "ComboBox2", timeItem);
-    Click(&screen, "CuteButton3");
-}
-
 // Picks the digits given for hundreds, tens, ones and tenths (-1 leaves a
 // list unpicked), then "◆".
 void Answer(TForm16& screen, const QList<int>& picks)
@@ -54,27 +38,6 @@ void Answer(TForm16& screen, const QList<int>& picks)
     }
     Pick(&screen, "ComboBox7", 0);
 }
-
-QStringList Results(const QWidget& screen)
-{
-    return {LabelText(&screen, "Label5"), LabelText(&screen, "Label6"), LabelText(&screen, "Label7"),
-            LabelText(&screen, "Label8")};
-}
-
-// The grid's visible columns in their order: "title width".
-QStringList GridColumns(const DrillGrid& grid)
-{
-    QStringList columns;
-    const QHeaderView* header = grid.horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            columns << QStringLiteral("%1 %2")
-                           .arg(grid.model()->headerData(logical, Qt::Horizontal).toString())
-                           .arg(header->sectionSize(logical));
-    }
-    return columns;
-}
 } // namespace
 
 class PercentageDrillScreenTest : public QObject
@@ -84,20 +47,12 @@ private slots:
     void init() { Clock::setNowForTesting(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0))); }
     void cleanup() { Clock::setNowForTesting(QDateTime()); }
 
-    void registeredOnTheContentsScreen();
     void wholeRunIsRecordedAndReadBack();
     void entriesAreRecordedAsPicked_data();
     void entriesAreRecordedAsPicked();
     void mixDrawsTheKindOfEveryProblem();
     void timeUpEndsTheRunWithItsOwnMessage();
 };
-
-void PercentageDrillScreenTest::registeredOnTheContentsScreen()
-{
-    Program program;
-    QVERIFY(program.screen("TForm16"));
-    QVERIFY(program.contents()->topicButton(17)->isEnabled());
-}
 
 void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
 {
@@ -118,9 +73,9 @@ void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
     QVERIFY(!menu->geometry().intersects(time->geometry()));
     QVERIFY(screen.rect().contains(menu->geometry()) && screen.rect().contains(time->geometry()));
 
-    Show(screen);
+    OpenScreen(screen);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     StartDrill(screen, 1);
 
     QCOMPARE(LabelText(&screen, "Label3"), QStringLiteral("問題番号: 1"));
@@ -140,10 +95,10 @@ void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
     QCOMPARE(Find<PickList>(&screen, "ComboBox7")->pos(), QPoint(905, 280));
     QCOMPARE(Find<PickList>(&screen, "ComboBox7")->text(), QString());
     QCOMPARE(screen.promptText(), QStringLiteral("答えを 大きい位から順に選んでね！"));
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
 
     Answer(screen, {_, 3, 0, _}); // 30: right
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「次へ」ボタンで進めてね！"));
     QCOMPARE(LabelText(&screen, "Label4"), QStringLiteral("60 g の 50 % は ? g")); // no answer shown
 
@@ -160,7 +115,7 @@ void PercentageDrillScreenTest::wholeRunIsRecordedAndReadBack()
 
     Clock::advanceForTesting(125);
     Click(&screen, "CuteButton5");
-    QCOMPARE(Results(screen), (QStringList{"問　題： 3", "○の数： 2", "点　数： 66 点", "時　間： 2 分 5 秒"}));
+    QCOMPARE(DrillResults(screen), (QStringList{"問　題： 3", "○の数： 2", "点　数： 66 点", "時　間： 2 分 5 秒"}));
     QCOMPARE(screen.promptText(), QStringLiteral("おつかれさま！"));
 
     const QList<DrillRecord> expected = {
@@ -233,7 +188,7 @@ void PercentageDrillScreenTest::entriesAreRecordedAsPicked()
     DrillFixture fx;
     ScriptedRandom random(draws);
     TForm16 screen;
-    Show(screen);
+    OpenScreen(screen);
     StartDrill(screen, menuItem);
     QVERIFY(!random.outOfRange);
     auto* problemLine = Find<QLabel>(&screen, "Label4");
@@ -243,7 +198,7 @@ void PercentageDrillScreenTest::entriesAreRecordedAsPicked()
     Answer(screen, picks);
     QCOMPARE(fx.rows(DrillTable::Dorills), (QList<DrillRecord>{{1, problem, answer, entered, mark, {}, {}}}));
     QCOMPARE(screen.rightCount(), mark == QStringLiteral(" ○") ? 1 : 0);
-    QCOMPARE(sound.last(), 12); // the same cue for right and wrong
+    QCOMPARE(sound.last(), CueShown); // the same cue for right and wrong
 }
 
 void PercentageDrillScreenTest::mixDrawsTheKindOfEveryProblem()
@@ -255,7 +210,7 @@ void PercentageDrillScreenTest::mixDrawsTheKindOfEveryProblem()
     ScriptedRandom random(QList<int>{0} + kOneOf250 + QList<int>{3} + kHalfOf60 + QList<int>{6}
                           + kSixTenthsIsFifth);
     TForm16 screen;
-    Show(screen);
+    OpenScreen(screen);
     StartDrill(screen, 3);
 
     struct Step {
@@ -293,7 +248,7 @@ void PercentageDrillScreenTest::timeUpEndsTheRunWithItsOwnMessage()
     DrillFixture fx;
     ScriptedRandom random(kHalfOf60);
     TForm16 screen;
-    Show(screen);
+    OpenScreen(screen);
     StartDrill(screen, 1, 1); // "５ふん"
     QVERIFY(screen.countdown()->isActive());
 
@@ -307,7 +262,7 @@ void PercentageDrillScreenTest::timeUpEndsTheRunWithItsOwnMessage()
     screen.Timer3Timer();
     QCOMPARE(message, QStringLiteral("時間だから、ドリルを終わるよ！"));
     QVERIFY(!screen.countdown()->isActive());
-    QCOMPARE(Results(screen), (QStringList{"問　題： 1", "○の数： 0", "点　数： 0 点", "時　間： 5 分 0 秒"}));
+    QCOMPARE(DrillResults(screen), (QStringList{"問　題： 1", "○の数： 0", "点　数： 0 点", "時　間： 5 分 0 秒"}));
 }
 
 QTEST_MAIN(PercentageDrillScreenTest)

@@ -1,10 +1,7 @@
 // Tests of TForm15 driven through its widgets by objectName, as a child uses it.
 #include "screens/ratio/percentage_screen.h"
-#include "app/contents_screen.h"
-#include "toolkit/cute_button.h"
 #include "support/fake_sound_sink.h"
 #include "toolkit/pick_list.h"
-#include "app/program.h"
 #include "support/scripted_random.h"
 #include "support/widget_driver.h"
 
@@ -19,9 +16,7 @@ QPushButton* Button(const TForm15& screen, const QString& name)
 
 void Show(TForm15& screen)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 }
 } // namespace
 
@@ -29,19 +24,11 @@ class PercentageScreenTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void registeredOnTheContentsScreen();
     void lessonsAndModes();
     void answerPaths_data();
     void answerPaths();
     void showingAgainResetsButKeepsSubTopic();
 };
-
-void PercentageScreenTest::registeredOnTheContentsScreen()
-{
-    Program program;
-    QVERIFY(program.screen("TForm15"));
-    QVERIFY(program.contents()->topicButton(16)->isEnabled());
-}
 
 void PercentageScreenTest::lessonsAndModes()
 {
@@ -49,7 +36,7 @@ void PercentageScreenTest::lessonsAndModes()
     TForm15 screen;
     Show(screen);
 
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     QCOMPARE(Find<PickList>(&screen, "ComboBox1")->text(), QStringLiteral("       メニュー"));
     QCOMPARE(Button(screen, "CuteButton3")->text(), QStringLiteral("べんきょう"));
@@ -63,14 +50,14 @@ void PercentageScreenTest::lessonsAndModes()
     QVERIFY(LabelText(&screen, "Label4").endsWith(QStringLiteral("18 ÷ 40 x 100 = 45% ")));
     QVERIFY(Button(screen, "CuteButton3")->isEnabled());
     QVERIFY(!Button(screen, "CuteButton4")->isEnabled());
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 
     Click(&screen, "CuteButton3");
     QCOMPARE(Button(screen, "CuteButton3")->text(), QStringLiteral("テスト"));
     QVERIFY(LabelText(&screen, "Label4").isEmpty());
     QVERIFY(Button(screen, "CuteButton4")->isEnabled());
     QCOMPARE(screen.promptText(), QStringLiteral("「次へ」ボタンで進めてね！"));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 
     // Back to study mode: "次へ" keeps its state, and a menu pick shows the
     // lesson in study mode again.
@@ -138,7 +125,7 @@ void PercentageScreenTest::answerPaths()
     Click(&screen, "CuteButton4");
 
     QCOMPARE(random.reseeds, 1);
-    QCOMPARE(sound.last(), 11);
+    QCOMPARE(sound.last(), CueNewProblem);
     QCOMPARE(LabelText(&screen, "Label4"), problem);
     QCOMPARE(LabelText(&screen, "Label9"), QStringLiteral("小\n数\n点"));
     QCOMPARE(Find<QLabel>(&screen, "Label9")->pos(), QPoint(810, 328));
@@ -150,12 +137,12 @@ void PercentageScreenTest::answerPaths()
 
     for (const QString& pick : picks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         Pick(&screen, pick.section(QLatin1Char('='), 0, 0), pick.section(QLatin1Char('='), 1).toInt());
-        QCOMPARE(sound.last(), 17);
+        QCOMPARE(sound.last(), CuePick);
     }
     Pick(&screen, "ComboBox8", 0);
 
     QCOMPARE(LabelText(&screen, "Label5"), right ? QStringLiteral("○") : QStringLiteral("×"));
-    QCOMPARE(sound.last(), right ? 14 : 13);
+    QCOMPARE(sound.last(), right ? CueRight : CueWrong);
     QCOMPARE(LabelText(&screen, "Label4"), label4);
     QCOMPARE(LabelText(&screen, "Label6"), label6);
     QVERIFY(Button(screen, "CuteButton4")->isEnabled());
@@ -188,7 +175,7 @@ void PercentageScreenTest::showingAgainResetsButKeepsSubTopic()
     QVERIFY(!Button(screen, "CuteButton4")->isEnabled());
     QVERIFY(LabelText(&screen, "Label4").isEmpty());
     QVERIFY(Find<PickList>(&screen, "ComboBox8")->isHidden());
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 }
 
 QTEST_MAIN(PercentageScreenTest)

@@ -1,9 +1,6 @@
 // Tests of TForm8 driven through its widgets by objectName, as a child uses it.
-#include "app/contents_screen.h"
-#include "toolkit/cute_button.h"
 #include "support/fake_sound_sink.h"
 #include "toolkit/pick_list.h"
-#include "app/program.h"
 #include "screens/rules/rule_screen.h"
 #include "support/scripted_random.h"
 #include "support/widget_driver.h"
@@ -15,26 +12,15 @@ namespace {
 const QList<int> kSumDraws{4, 2, 3, 2, 4, 0};     // 35 + 24 + 36 = ?
 const QList<int> kNearHundredDraws{0, 0, 1, 2, 3}; // 98 x 23 = ?
 
-// Enters one number: the hundreds and tens only where they are not 0, then
-// the ones digit, which completes the number.
-void EnterNumber(TForm8& screen, int number)
-{
-    if (number >= 100)
-        Pick(&screen, "ComboBox4", number / 100);
-    if (number >= 10)
-        Pick(&screen, "ComboBox3", number / 10 % 10);
-    Pick(&screen, "ComboBox2", number % 10);
-}
+// The digit lists from hundreds down to ones; the ones list, picked last,
+// completes a number.
+const QStringList kPlaceLists{"ComboBox4", "ComboBox3", "ComboBox2"};
 
 // Shows the screen, picks a sub-topic, switches to test mode and asks for a
 // problem.
 void StartProblem(TForm8& screen, int menuIndex)
 {
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    Pick(&screen, "ComboBox1", menuIndex);
-    Click(&screen, "CuteButton3");
+    OpenTestMode(screen, menuIndex);
     Click(&screen, "CuteButton4");
 }
 
@@ -48,7 +34,6 @@ class RuleScreenTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void registeredOnTheContentsScreen();
     void lessonsAndModes();
     void sumPairNamedInOrder_data();
     void sumPairNamedInOrder();
@@ -56,22 +41,13 @@ private slots:
     void menuPickEndsTheProblem();
 };
 
-void RuleScreenTest::registeredOnTheContentsScreen()
-{
-    Program program;
-    QVERIFY(program.screen("TForm8"));
-    QVERIFY(program.contents()->topicButton(9)->isEnabled());
-}
-
 void RuleScreenTest::lessonsAndModes()
 {
     FakeSoundSink sound;
     TForm8 screen;
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    OpenScreen(screen);
 
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     QCOMPARE(Button(screen, "CuteButton3")->text(), QStringLiteral("べんきょう"));
     QVERIFY(!Button(screen, "CuteButton3")->isEnabled()); // no test before a sub-topic
@@ -83,7 +59,7 @@ void RuleScreenTest::lessonsAndModes()
     QVERIFY(Find<QLabel>(&screen, "Label4")->isVisible());
     QVERIFY(LabelText(&screen, "Label4").startsWith(QStringLiteral("かけ算の式では、次のようなきまりがあるよ。\n\n")));
     QVERIFY(LabelText(&screen, "Label4").endsWith(QStringLiteral("= 2700 - 27")));
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
 
     Click(&screen, "CuteButton3");
     QCOMPARE(Button(screen, "CuteButton3")->text(), QStringLiteral("テスト"));
@@ -114,9 +90,9 @@ void RuleScreenTest::sumPairNamedInOrder_data()
     QTest::addColumn<int>("secondNumber");
     QTest::addColumn<QString>("mark");
     QTest::addColumn<int>("cue");
-    QTest::newRow("left member first") << 24 << 36 << "○" << 14;
-    QTest::newRow("right member first") << 36 << 24 << "×" << 13;
-    QTest::newRow("one digit and a wrong pair") << 5 << 35 << "×" << 13;
+    QTest::newRow("left member first") << 24 << 36 << "○" << int(CueRight);
+    QTest::newRow("right member first") << 36 << 24 << "×" << int(CueWrong);
+    QTest::newRow("one digit and a wrong pair") << 5 << 35 << "×" << int(CueWrong);
 }
 
 void RuleScreenTest::sumPairNamedInOrder()
@@ -132,19 +108,19 @@ void RuleScreenTest::sumPairNamedInOrder()
     StartProblem(screen, 0);
 
     QCOMPARE(random.reseeds, 1);
-    QCOMPARE(sound.last(), 12);
+    QCOMPARE(sound.last(), CueShown);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("35 + 24 + 36 = ?\n\n先に計算する２つの数は？"));
     QCOMPARE(screen.promptText(), QStringLiteral("左の方から１つめの数を選んでね！"));
     QCOMPARE(Find<PickList>(&screen, "ComboBox4")->text(), QStringLiteral("百"));
 
-    EnterNumber(screen, firstNumber);
-    QCOMPARE(sound.last(), 17);
+    EnterDigits(&screen, kPlaceLists, firstNumber);
+    QCOMPARE(sound.last(), CuePick);
     QCOMPARE(screen.promptText(), QStringLiteral("２つめの数を選んでね！"));
     QCOMPARE(Find<PickList>(&screen, "ComboBox2")->text(), QStringLiteral("一")); // lists ready for the next number
     QCOMPARE(Find<PickList>(&screen, "ComboBox3")->text(), QStringLiteral("十"));
     QVERIFY(LabelText(&screen, "Label6").isEmpty());
 
-    EnterNumber(screen, secondNumber);
+    EnterDigits(&screen, kPlaceLists, secondNumber);
     QCOMPARE(LabelText(&screen, "Label6"), mark);
     QCOMPARE(sound.last(), cue);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("35 + 24 + 36 = 35 + ( 24 + 36 )"));
@@ -170,25 +146,25 @@ void RuleScreenTest::distributiveTakesThreeNumbers()
              QStringLiteral("98 x 23 = ?\n\n□を (○ - △) の形にして計算する時、\n□、○、△の数は？"));
     QCOMPARE(screen.promptText(), QStringLiteral("□の数を選んでね！"));
 
-    EnterNumber(screen, 98);
+    EnterDigits(&screen, kPlaceLists, 98);
     QCOMPARE(screen.promptText(), QStringLiteral("○の数を選んでね！"));
-    EnterNumber(screen, 100);
+    EnterDigits(&screen, kPlaceLists, 100);
     QCOMPARE(screen.promptText(), QStringLiteral("△の数を選んでね！"));
     QVERIFY(LabelText(&screen, "Label6").isEmpty());
-    EnterNumber(screen, 2); // the hundreds and tens of 100 do not carry over
+    EnterDigits(&screen, kPlaceLists, 2); // the hundreds and tens of 100 do not carry over
     QCOMPARE(LabelText(&screen, "Label6"), QStringLiteral("○"));
-    QCOMPARE(sound.last(), 14);
+    QCOMPARE(sound.last(), CueRight);
     QCOMPARE(LabelText(&screen, "Label5"), QStringLiteral("98 x 23 = ( 100 - 2 ) x 23"));
     QCOMPARE(screen.promptText(), QStringLiteral("「次へ」ボタンで進めてね！"));
 
-    // "次へ" puts up a fresh problem with a clean entry: the problem's cue 17,
-    // then cue 12.
+    // "次へ" puts up a fresh problem with a clean entry: the problem's pick cue,
+    // then the shown cue.
     sound.clear();
     Click(&screen, "CuteButton4");
-    QCOMPARE(sound.played, (QList<int>{17, 12}));
+    QCOMPARE(sound.played, (QList<int>{CuePick, CueShown}));
     QVERIFY(LabelText(&screen, "Label6").isEmpty());
     QCOMPARE(Find<PickList>(&screen, "ComboBox2")->itemIndex(), -1);
-    EnterNumber(screen, 98);
+    EnterDigits(&screen, kPlaceLists, 98);
     QCOMPARE(screen.promptText(), QStringLiteral("○の数を選んでね！"));
 }
 
@@ -198,7 +174,7 @@ void RuleScreenTest::menuPickEndsTheProblem()
     ScriptedRandom random(kSumDraws);
     TForm8 screen;
     StartProblem(screen, 0);
-    EnterNumber(screen, 24);
+    EnterDigits(&screen, kPlaceLists, 24);
 
     Pick(&screen, "ComboBox1", 1);
     QCOMPARE(screen.subTopic(), 2);
