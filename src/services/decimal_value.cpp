@@ -214,3 +214,11 @@ QString FormatDecimal(const DecimalValue& value, int places)
     text.insert(text.size() - places, QLatin1Char('.'));
     return text;
 }
+
+QString WriteWithPlaces(qint64 digits, int places)
+{
+    QString text = QString::number(digits).rightJustified(places + 1, QLatin1Char('0'));
+    if (places > 0)
+        text.insert(text.size() - places, QLatin1Char('.'));
+    return text;
+}

@@ -110,3 +110,10 @@ private:
 // Throws DecimalError for an empty value, places outside 0..8, or a value whose
 // product with 10 to the power places + 1 leaves the signed 32-bit range.
 QString FormatDecimal(const DecimalValue& value, int places);
+
+// The whole number `digits` (0 or more) written with `places` digits right of
+// the point, with zeros put in front so there is a digit before the point:
+// 876 with 1 place is 87.6, 12 with 3 places is 0.012, 876 with 0 places is
+// 876. Whole-number arithmetic only, so it holds any number of places, where
+// FormatDecimal stops at 8.
+QString WriteWithPlaces(qint64 digits, int places);

@@ -52,14 +52,6 @@ MultiplicationProblem MakeMultiplicationProblem(int subTopic, RandomSource& rand
     return p;
 }
 
-QString WriteWithPlaces(qint64 digits, int places)
-{
-    QString text = QString::number(digits).rightJustified(places + 1, QLatin1Char('0'));
-    if (places > 0)
-        text.insert(text.size() - places, QLatin1Char('.'));
-    return text;
-}
-
 MultiplicationVerdict JudgeMultiplicationAnswer(const MultiplicationProblem& problem, qint64 lastRow, int places)
 {
     MultiplicationVerdict verdict;

@@ -37,11 +37,6 @@ struct MultiplicationProblem : DecimalProduct {
 // thousand times; after that the last draw stands.
 MultiplicationProblem MakeMultiplicationProblem(int subTopic, RandomSource& random);
 
-// The whole number `digits` written with `places` digits right of the point,
-// with zeros put in front so there is a digit before the point:
-// 876 with 1 place is 87.6, 12 with 3 places is 0.012, 876 with 0 places is 876.
-QString WriteWithPlaces(qint64 digits, int places);
-
 struct MultiplicationVerdict {
     bool right = false;
     QString childText;   // the child's last row with the chosen point
