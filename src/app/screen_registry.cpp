@@ -6,6 +6,7 @@
 #include "screens/decimals/multiplication_screen.h"
 #include "screens/decimals/place_value_screen.h"
 #include "screens/decimals/ten_times_screen.h"
+#include "screens/division/division_drill_screen.h"
 #include "screens/division/division_screen.h"
 #include "screens/fraction_decimal/fraction_decimal_screen.h"
 #include "screens/fractions/fraction_drill_screen.h"
@@ -29,7 +30,7 @@ const TopicButton kDecimals[] = {
     {5, "かけ算", false, "TForm4", Make<TForm4>},
     {6, "かけ算のドリル", true, "TForm5", Make<TForm5>},
     {7, "わり算", false, "TForm6", Make<TForm6>},
-    {8, "わり算のドリル", true, "TForm7", nullptr},
+    {8, "わり算のドリル", true, "TForm7", Make<TForm7>},
 };
 const TopicButton kRules[] = {{9, "きまりとくふう", false, "TForm8", Make<TForm8>}};
 const TopicButton kApprox[] = {{10, "たし算とひき算", false, "TForm9", Make<TForm9>}};

@@ -837,3 +837,67 @@ DivisionEntry::Outcome DivisionEntry::pickPlaces(int places)
     }
     return Outcome::Ignored;
 }
+
+// ---------------------------------------------------------------------------
+// The division drill
+
+QString DrillDivision::text() const
+{
+    return problem.dividendText() + QStringLiteral(" ÷ ") + problem.divisorText();
+}
+
+DrillDivision MakeDrillDivisionProblem(int subTopic, RandomSource& random)
+{
+    const DivisionKind kind = DrawDivisionKind(subTopic, random);
+    const DivisionNumbers numbers = DrawDivisionNumbers(kind, random, true);
+    DrillDivision drill;
+    drill.problem = CompleteDivisionProblem(subTopic, kind, numbers, random);
+    DivisionProblem& p = drill.problem;
+    // The lists offer two decimals: every quotient is expected in hundredths.
+    p.dividendPlaces = 1;
+    switch (subTopic) {
+    case 3:
+        drill.quotientPlaces = 2;
+        drill.expectedQuotient = p.q;
+        break;
+    case 5:
+        drill.quotientPlaces = 1;
+        drill.expectedQuotient = 100 * qint64(p.q);
+        break;
+    case 6:
+        drill.quotientPlaces = 2;
+        drill.expectedQuotient = 100 * qint64(p.q);
+        break;
+    default: // 1, 2, 4 (rounded) and 7: the quotient in tenths
+        drill.quotientPlaces = 1;
+        drill.expectedQuotient = 10 * qint64(p.q);
+        break;
+    }
+    drill.expectedRemainder = p.hasRemainder() ? 10 * qint64(p.r) : 0;
+    return drill;
+}
+
+int SignificantPlaces(qint64 hundredths)
+{
+    if (hundredths % 10 > 0)
+        return 2;
+    if ((hundredths % 100) / 10 > 0)
+        return 1;
+    return 0;
+}
+
+DrillJudgement JudgeDivisionDrill(const DrillDivision& drill, qint64 quotient, qint64 remainder)
+{
+    const bool withRemainder = drill.hasRemainder();
+    if (!withRemainder)
+        remainder = 0;
+    DrillJudgement judgement;
+    judgement.right = quotient == drill.expectedQuotient && remainder == drill.expectedRemainder;
+    DrillRecord& record = judgement.record;
+    record.MND = QStringLiteral("　") + drill.text();
+    record.KAI = WriteWithPlaces(drill.expectedQuotient / PowerOfTen(2 - drill.quotientPlaces), drill.quotientPlaces);
+    record.KOT = WriteCutTo(quotient, 2, SignificantPlaces(quotient));
+    record.AMS = drill.problem.remainderText();
+    record.AMI = withRemainder ? WriteCutTo(remainder, 2, SignificantPlaces(remainder)) : QStringLiteral("0");
+    return judgement;
+}

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "services/decimal_value.h"
+#include "services/drill_record.h"
 #include "services/random_source.h"
 
 #include <QList>
@@ -246,3 +247,30 @@ private:
     QString enteredRemainder_ = QStringLiteral("0");
     QString roundedText_;
 };
+
+// ---------------------------------------------------------------------------
+// The division drill (TForm7): the same problems, answered in hundredths.
+
+struct DrillDivision {
+    // The problem; its dividend is written with one decimal in every sub-topic.
+    DivisionProblem problem;
+    int quotientPlaces = 1;       // how the right quotient is recorded
+    qint64 expectedQuotient = 0;  // in hundredths
+    qint64 expectedRemainder = 0; // in hundredths
+    bool hasRemainder() const { return problem.hasRemainder(); }
+    // "2.9 ÷ 4", as the problem line and the record show it.
+    QString text() const;
+};
+
+// The drill's next problem of the sub-topic, from `random` (the drill reseeds
+// it at "スタート" only). In kinds 1 to 5 the divisor is drawn once and only
+// the quotient again.
+DrillDivision MakeDrillDivisionProblem(int subTopic, RandomSource& random);
+
+// The places an entered number of hundredths is written with: 2 when it has a
+// hundredths digit, 1 when its last digit is the tenths, otherwise 0.
+int SignificantPlaces(qint64 hundredths);
+
+// Judges the entered quotient and remainder (hundredths; remainder 0 where the
+// sub-topic has none) and builds the record's texts.
+DrillJudgement JudgeDivisionDrill(const DrillDivision& drill, qint64 quotient, qint64 remainder);

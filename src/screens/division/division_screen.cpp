@@ -153,7 +153,10 @@ TForm6::TForm6(QWidget* parent)
     : TopicScreen({.className = QStringLiteral("TForm6"), .caption = QStringLiteral("小数 － わり算")}, parent)
 {
     makeTitle(this, QStringLiteral("小数"), QStringLiteral("わり算"), QPoint(130, 32));
-    menu_ = makeMenu(DivisionMenuItems(), QStringLiteral("       メニュー"));
+    // Seven items: a tighter menu than the other screens', so it ends above
+    // the answer lists.
+    menu_ = new PickList(this, QStringLiteral("ComboBox1"), DivisionMenuItems(), QStringLiteral("       メニュー"),
+                         QPoint(700, 24), {.width = 220, .rowHeight = 22, .pixelSize = 17, .editHeight = 26});
     connect(menu_, &PickList::picked, this, &TForm6::ComboBox1Change);
 
     instruction_ = makeLabel(this, QStringLiteral("Label16"), QString(), Palette::Navy, 24, true, 104, 184);

@@ -116,6 +116,13 @@ private slots:
     void entryRemainderAndRoundedTexts_data();
     void entryRemainderAndRoundedTexts();
     void entryPointQuestionAndStrayPicks();
+    void drillProblemsAnswerTheirDivision_data();
+    void drillProblemsAnswerTheirDivision();
+    void drillDrawsTheDivisorOnce();
+    void drillRecords_data();
+    void drillRecords();
+    void significantPlaces_data();
+    void significantPlaces();
 };
 
 void DivisionProblemsTest::workedBoards_data()
@@ -568,6 +575,123 @@ void DivisionProblemsTest::entryPointQuestionAndStrayPicks()
     g.pickOnes(5);
     QCOMPARE(g.board().quotientText, QStringLiteral("105"));
     QCOMPARE(g.lists(), EntryLists::Number);
+}
+
+void DivisionProblemsTest::drillProblemsAnswerTheirDivision_data()
+{
+    finishedBoardsAreRightLongDivisions_data();
+}
+
+void DivisionProblemsTest::drillProblemsAnswerTheirDivision()
+{
+    QFETCH(int, subTopic);
+    RandomSource random(4400u + subTopic);
+    for (int n = 0; n < 3000; ++n) {
+        const DrillDivision drill = MakeDrillDivisionProblem(subTopic, random);
+        const DivisionProblem& p = drill.problem;
+        const QString where = drill.text();
+        // The shown numbers, read back: the dividend always with one decimal.
+        const QStringList parts = drill.text().split(QStringLiteral(" ÷ "));
+        QCOMPARE(parts.size(), 2);
+        const WrittenNumber dividend = ReadWrittenNumber(parts.at(0));
+        const WrittenNumber divisor = ReadWrittenNumber(parts.at(1));
+        QCOMPARE(dividend.places, 1);
+        // The expected answers fit the lists: at most 999.99.
+        QVERIFY2(drill.expectedQuotient >= 0 && drill.expectedQuotient <= 99999, qPrintable(where));
+        QVERIFY2(drill.expectedRemainder >= 0 && drill.expectedRemainder <= 99999, qPrintable(where));
+        if (subTopic == 4) {
+            // Rounded to tenths, the same for the shown dividend as for the real one.
+            const qint64 shown = dividend.digits * 10 / divisor.digits;
+            QCOMPARE(drill.expectedQuotient, (shown + 5) / 10 * 10);
+            QCOMPARE(drill.expectedQuotient, qint64(p.fullQuotient() + 5) / 10 * 10);
+            continue;
+        }
+        // quotient × divisor + remainder = dividend, all in exact whole numbers
+        // of 10^-3 (divisor with at most one decimal, quotient and remainder in hundredths).
+        const qint64 left = drill.expectedQuotient * divisor.digits * Pow10(1 - divisor.places) +
+                            drill.expectedRemainder * 10;
+        QCOMPARE(left, dividend.digits * 100);
+        QVERIFY2(drill.expectedRemainder * 10 < divisor.digits * Pow10(1 - divisor.places) * (subTopic == 6 ? 100 : 10),
+                 qPrintable(where));
+        QCOMPARE(JudgeDivisionDrill(drill, drill.expectedQuotient, drill.expectedRemainder).right, true);
+    }
+}
+
+void DivisionProblemsTest::drillDrawsTheDivisorOnce()
+{
+    // Kind 1: s, d from rnd(7), then only q again while d × q ends in 0:
+    // d 5 (3 + 2) with q 2, 4, 6 and 8 ends in 0 each time, then q 3.
+    ScriptedRandom random({0, 0, 3, 0, 2, 4, 6, 1});
+    const DrillDivision drill = MakeDrillDivisionProblem(1, random);
+    QCOMPARE(drill.problem.d, 5);
+    QCOMPARE(drill.problem.q, 3);
+    QCOMPARE(random.ranges, (QList<int>{5, 9, 7, 7, 7, 7, 7, 7}));
+    QCOMPARE(drill.text(), QStringLiteral("1.5 ÷ 5"));
+}
+
+void DivisionProblemsTest::drillRecords_data()
+{
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<qint64>("quotient");
+    QTest::addColumn<qint64>("remainder");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QStringList>("texts"); // MND, KAI, KOT, AMS, AMI
+
+    QTest::newRow("2.9 ÷ 4 right") << 2 << QList<int>{0, 0, 2, 5, 0} << qint64(70) << qint64(10) << true
+                                   << QStringList{"　2.9 ÷ 4", "0.7", "0.7", "0.1", "0.1"};
+    QTest::newRow("2.9 ÷ 4 wrong remainder") << 2 << QList<int>{0, 0, 2, 5, 0} << qint64(70) << qint64(20) << false
+                                             << QStringList{"　2.9 ÷ 4", "0.7", "0.7", "0.1", "0.2"};
+    QTest::newRow("2.8 ÷ 0.4 as 7") << 5 << QList<int>{0, 0, 2, 5} << qint64(700) << qint64(0) << true
+                                    << QStringList{"　2.8 ÷ 0.4", "7.0", "7", "0", "0"};
+    QTest::newRow("2.9 ÷ 0.4 as 7.00") << 6 << QList<int>{0, 0, 2, 5, 0} << qint64(700) << qint64(10) << true
+                                       << QStringList{"　2.9 ÷ 0.4", "7.00", "7", "0.1", "0.1"};
+    QTest::newRow("0.7 ÷ 2 as 0.35") << 3 << QList<int>{0, 0, 0, 2} << qint64(35) << qint64(0) << true
+                                     << QStringList{"　0.7 ÷ 2", "0.35", "0.35", "0", "0"};
+    QTest::newRow("0.7 ÷ 2 as 0.3") << 3 << QList<int>{0, 0, 0, 2} << qint64(30) << qint64(0) << false
+                                    << QStringList{"　0.7 ÷ 2", "0.35", "0.3", "0", "0"};
+    QTest::newRow("1.41 ÷ 4 shown as 1.4") << 4 << QList<int>{0, 0, 1, 2, 0} << qint64(40) << qint64(0) << true
+                                           << QStringList{"　1.4 ÷ 4", "0.4", "0.4", "0", "0"};
+    QTest::newRow("a remainder entered where none is asked")
+        << 1 << QList<int>{0, 0, 2, 5} << qint64(70) << qint64(10) << true
+        << QStringList{"　2.8 ÷ 4", "0.7", "0.7", "0", "0"};
+}
+
+void DivisionProblemsTest::drillRecords()
+{
+    QFETCH(int, subTopic);
+    QFETCH(QList<int>, draws);
+    QFETCH(qint64, quotient);
+    QFETCH(qint64, remainder);
+    QFETCH(bool, right);
+    QFETCH(QStringList, texts);
+    ScriptedRandom random(draws);
+    const DrillDivision drill = MakeDrillDivisionProblem(subTopic, random);
+    QVERIFY(!random.outOfRange);
+    const DrillJudgement judgement = JudgeDivisionDrill(drill, quotient, remainder);
+    QCOMPARE(judgement.right, right);
+    const DrillRecord& r = judgement.record;
+    QCOMPARE((QStringList{r.MND, r.KAI, r.KOT, r.AMS, r.AMI}), texts);
+}
+
+void DivisionProblemsTest::significantPlaces_data()
+{
+    QTest::addColumn<qint64>("hundredths");
+    QTest::addColumn<int>("places");
+    QTest::newRow("0") << qint64(0) << 0;
+    QTest::newRow("7") << qint64(700) << 0;
+    QTest::newRow("0.7") << qint64(70) << 1;
+    QTest::newRow("0.35") << qint64(35) << 2;
+    QTest::newRow("0.05") << qint64(5) << 2;
+    QTest::newRow("10.5") << qint64(1050) << 1;
+    QTest::newRow("999.99") << qint64(99999) << 2;
+}
+
+void DivisionProblemsTest::significantPlaces()
+{
+    QFETCH(qint64, hundredths);
+    QFETCH(int, places);
+    QCOMPARE(SignificantPlaces(hundredths), places);
 }
 
 QTEST_GUILESS_MAIN(DivisionProblemsTest)
