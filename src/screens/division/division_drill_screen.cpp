@@ -5,6 +5,7 @@
 #include "toolkit/digit_lists.h"
 #include "toolkit/screen_style.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -59,8 +60,19 @@ TForm7::TForm7(QWidget* parent)
     setAnswerLists(lists_, point_);
     connect(lists_, &DigitLists::submitted, this, &TForm7::ComboBox3Change);
 
+    // The results grid is wider than the space left of the instruction line:
+    // the line steps aside while the grid is shown.
+    grid()->installEventFilter(this);
+
     // The screen resets once when it is made, and again each time it is shown.
     FormCreate();
+}
+
+bool TForm7::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        instruction_->setVisible(event->type() == QEvent::Hide);
+    return DrillScreen::eventFilter(watched, event);
 }
 
 void TForm7::clearDrillProblem()

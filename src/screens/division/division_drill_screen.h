@@ -26,6 +26,7 @@ public:
 protected:
     void drawDrillProblem(bool starting) override;
     void clearDrillProblem() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ComboBox3Change();

@@ -272,8 +272,10 @@ void TForm6::Formcreate()
 {
     mode_->setMode(ModeButton::Study);
     ResetDivisionBoard();
-    // Nothing can be practised before a sub-topic is chosen on this screen.
-    next_->setEnabled(false);
+    // Nothing can be practised before a sub-topic is chosen on this screen. A
+    // sub-topic chosen at an earlier showing still stands, as the menu still
+    // shows it (picking the same item again would not register).
+    next_->setEnabled(subTopic_ != 0);
     mode_->setEnabled(subTopic_ != 0);
     step_->restart();
     step_->setEnabled(false);

@@ -80,6 +80,17 @@ void DivisionDrillScreenTest::remainderInTwoStages()
     QCOMPARE(random.reseeds, 1);
     QCOMPARE(screen.promptText(), kQuotientPrompt);
     QVERIFY(!screen.enteringRemainder());
+
+    // The results grid stands over the instruction line's place: the line
+    // steps aside while the grid is shown.
+    Answer(screen, 70);
+    Answer(screen, 10);
+    Click(&screen, "CuteButton5");
+    Click(&screen, "CuteButton6");
+    QVERIFY(Find<QWidget>(&screen, "DBGrid1")->isVisible());
+    QVERIFY(!Find<QWidget>(&screen, "Label10")->isVisible());
+    Click(&screen, "CuteButton6");
+    QVERIFY(Find<QWidget>(&screen, "Label10")->isVisible());
 }
 
 void DivisionDrillScreenTest::answersAreRecorded_data()

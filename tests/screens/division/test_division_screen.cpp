@@ -102,6 +102,11 @@ void DivisionScreenTest::beforeAMenuPickNothingCanStart()
     QVERIFY(!Enabled(screen, "CuteButton5"));
     QCOMPARE(screen.promptText(), QStringLiteral("「メニュー」を選んでね！"));
     QCOMPARE(sound.last(), int(CueShown));
+    // Shown again later, the chosen sub-topic still stands.
+    Pick(&screen, "ComboBox1", 1);
+    screen.FormCreate();
+    QVERIFY(Enabled(screen, "CuteButton4"));
+    QCOMPARE(Caption(screen, "CuteButton3"), QStringLiteral("べんきょう"));
 }
 
 void DivisionScreenTest::walkthrough_data()
