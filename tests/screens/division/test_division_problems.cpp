@@ -116,6 +116,7 @@ private slots:
     void entryRemainderAndRoundedTexts_data();
     void entryRemainderAndRoundedTexts();
     void entryPointQuestionAndStrayPicks();
+    void entrySurvivesAnyPicks();
     void drillProblemsAnswerTheirDivision_data();
     void drillProblemsAnswerTheirDivision();
     void drillDrawsTheDivisorOnce();
@@ -575,6 +576,39 @@ void DivisionProblemsTest::entryPointQuestionAndStrayPicks()
     g.pickOnes(5);
     QCOMPARE(g.board().quotientText, QStringLiteral("105"));
     QCOMPARE(g.lists(), EntryLists::Number);
+}
+
+void DivisionProblemsTest::entrySurvivesAnyPicks()
+{
+    // Random picks in every list, right or wrong: the board stays consistent,
+    // every shown row has its column, and a judged entry takes nothing more.
+    RandomSource random(31337u);
+    for (int n = 0; n < 3000; ++n) {
+        const DivisionProblem p = MakeDivisionProblem(1 + random.rnd(7), random);
+        DivisionEntry e(p);
+        const int lastColumn = int(DivisionBoardLayout(p).columnText.size()) + 8;
+        for (int pick = 0; pick < 40; ++pick) {
+            const int list = random.rnd(5);
+            const bool judgedBefore = e.judged();
+            DivisionEntry::Outcome outcome = DivisionEntry::Outcome::Ignored;
+            switch (list) {
+            case 0: outcome = e.pickQuotient(random.rnd(11)); break;
+            case 1: outcome = e.pickHundreds(random.rnd(10)); break;
+            case 2: outcome = e.pickTens(random.rnd(10)); break;
+            case 3: outcome = e.pickOnes(random.rnd(10)); break;
+            default: outcome = e.pickPlaces(random.rnd(10)); break;
+            }
+            if (judgedBefore)
+                QCOMPARE(outcome, DivisionEntry::Outcome::Ignored);
+            const BoardState& b = e.board();
+            QCOMPARE(b.quotientColumns.size(), b.quotientText.size());
+            for (int c : b.quotientColumns)
+                QVERIFY(c >= 0 && c <= lastColumn);
+            for (const BoardRow& row : b.rows)
+                if (!row.text.isEmpty())
+                    QVERIFY2(row.column >= 0 && row.column <= lastColumn, qPrintable(p.problemLine()));
+        }
+    }
 }
 
 void DivisionProblemsTest::drillProblemsAnswerTheirDivision_data()
