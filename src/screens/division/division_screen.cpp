@@ -110,7 +110,7 @@ QLabel* MakePicture(QWidget* parent, const QString& name)
 }
 } // namespace
 
-QStringList TForm6::KeyPointLines()
+QStringList TForm6::keyPointLines()
 {
     return {QString(),
             QStringLiteral("　【計算のポイント】"),
@@ -222,7 +222,7 @@ TForm6::TForm6(QWidget* parent)
     memo_->setFont(ScreenFont(21));
     memo_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 2px solid %2; }")
                              .arg(Palette::Cream.name(), Palette::Navy.name()));
-    memo_->setPlainText(KeyPointLines().join(QLatin1Char('\n')));
+    memo_->setPlainText(keyPointLines().join(QLatin1Char('\n')));
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setGeometry(104, kMemoTop, 713, 393);
 

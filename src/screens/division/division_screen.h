@@ -35,7 +35,7 @@ public:
     const DivisionEntry& entry() const { return entry_; }
     bool hasProblem() const { return hasProblem_; }
 
-    static QStringList KeyPointLines();
+    static QStringList keyPointLines();
 
     // The x of the right edge of a board column and of a column's middle,
     // from the board face's metrics.
