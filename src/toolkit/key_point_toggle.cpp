@@ -4,14 +4,30 @@
 #include "services/sound_cue.h"
 #include "toolkit/topic_screen.h"
 
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+// The memo keeps the prompt that stood when it was shown.
+const char* const kPromptBefore = "promptBeforeMemo";
+} // namespace
+
 void KeyPointToggle(TopicScreen* screen, const KeyPointMemo& memo)
 {
     if (!memo.memo->isHidden()) {
         memo.memo->hide();
-        screen->setPrompt(memo.hidePrompt);
+        const QVariant before = memo.memo->property(kPromptBefore);
+        memo.memo->setProperty(kPromptBefore, QVariant());
+        // A prompt set while the memo was up (an answer judged meanwhile) is
+        // newer than the one before it, and stays.
+        if (screen->promptText() != memo.showPrompt)
+            screen->setPrompt(screen->promptText());
+        else
+            screen->setPrompt(before.isValid() ? before.toString() : memo.hidePrompt);
         SoundCue(CueNewProblem);
         return;
     }
+    memo.memo->setProperty(kPromptBefore, screen->promptText());
     memo.memo->move(memo.memo->x(), memo.top);
     memo.memo->show();
     memo.memo->raise();

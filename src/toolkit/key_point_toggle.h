@@ -1,5 +1,6 @@
 // KeyPointToggle: "ポイント" shows the screen's key-point memo, and hides it
-// when pressed again.
+// when pressed again. Hiding it brings back the prompt that stood before it
+// was shown, so the prompt never points at a button that cannot be used.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,7 @@ struct KeyPointMemo {
     QWidget* memo;
     int top;            // where the memo's top edge goes when shown
     QString showPrompt; // the prompt while it is shown
-    QString hidePrompt; // the prompt once it is hidden again
+    QString hidePrompt; // once hidden again, when no earlier prompt is known
 };
 
 void KeyPointToggle(TopicScreen* screen, const KeyPointMemo& memo);
