@@ -110,7 +110,7 @@ void PickList::clearPick()
 
 void PickList::onClicked(int row)
 {
-    if (row < 0 || row >= items_.size() || row == itemIndex_)
+    if (row < 0 || row >= items_.size() || (row == itemIndex_ && !repickSignals_))
         return;
     setItemIndex(row);
     emit picked(row);

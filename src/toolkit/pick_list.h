@@ -44,6 +44,11 @@ public:
     QListWidget* list() const { return list_; }
     QLineEdit* editLine() const { return edit_; }
 
+    // When on, picked() fires also when the child picks the item already
+    // picked: for a list whose pick judges the entry, so that a correction
+    // made in another list can be judged without changing this one.
+    void setRepickSignals(bool on) { repickSignals_ = on; }
+
 signals:
     void picked(int index);
 
@@ -53,6 +58,7 @@ private:
     QStringList items_;
     QString heading_;
     int itemIndex_ = -1;
+    bool repickSignals_ = false;
     QLineEdit* edit_ = nullptr;
     QListWidget* list_ = nullptr;
 };
