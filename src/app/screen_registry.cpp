@@ -8,6 +8,7 @@
 #include "screens/decimals/ten_times_screen.h"
 #include "screens/division/division_drill_screen.h"
 #include "screens/division/division_screen.h"
+#include "screens/figures/figure_screen.h"
 #include "screens/fraction_decimal/fraction_decimal_screen.h"
 #include "screens/fractions/fraction_drill_screen.h"
 #include "screens/fractions/fraction_screen.h"
@@ -35,9 +36,9 @@ const TopicButton kDecimals[] = {
 const TopicButton kRules[] = {{9, "きまりとくふう", false, "TForm8", Make<TForm8>}};
 const TopicButton kApprox[] = {{10, "たし算とひき算", false, "TForm9", Make<TForm9>}};
 const TopicButton kFigures[] = {
-    {11, "三角形などの角度", false, "TForm10", nullptr},
-    {12, "三角形などの面積", false, "TForm11", nullptr},
-    {13, "円の長さと面積", false, "TForm12", nullptr},
+    {11, "三角形などの角度", false, "TForm10", Make<TForm10>},
+    {12, "三角形などの面積", false, "TForm11", Make<TForm11>},
+    {13, "円の長さと面積", false, "TForm12", Make<TForm12>},
 };
 const TopicButton kFractions[] = {
     {14, "たし算とひき算", false, "TForm13", Make<TForm13>},
