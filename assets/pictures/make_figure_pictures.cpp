@@ -249,20 +249,18 @@ Layout Place(const FigureDrawing& d, double scale, QPointF origin)
             layout.segments.push_back(QLineF(f.map(l.from), f.map(l.to)));
 
     for (const FigureAngle& a : d.angles) {
-        const QFont font = LabelFont(a.asked ? 15 : 13, a.asked);
+        const QFont font = LabelFont(a.asked ? 17 : 15, a.asked);
         const QSizeF size = TextSize(font, a.text);
         const double start = AngleOf(a.from - a.vertex);
-        // A dividing line from the corner splits the angle: the label goes
+        // A dividing line drawn from the corner splits the angle: the label goes
         // into the part that holds the middle of the angle, clear of the line.
         std::vector<double> cuts{0, double(a.degrees)};
         for (const FigureLine& l : d.lines) {
-            for (auto [end, other] : {std::pair{l.from, l.to}, std::pair{l.to, l.from}}) {
-                if (QLineF(end, a.vertex).length() > 1e-6)
-                    continue;
-                const double offset = std::fmod(AngleOf(other - a.vertex) - start + 720, 360);
-                if (offset > 0.5 && offset < a.degrees - 0.5)
-                    cuts.push_back(offset);
-            }
+            if (QLineF(l.from, a.vertex).length() > 1e-6)
+                continue;
+            const double offset = std::fmod(AngleOf(l.to - a.vertex) - start + 720, 360);
+            if (offset > 0.5 && offset < a.degrees - 0.5)
+                cuts.push_back(offset);
         }
         std::sort(cuts.begin(), cuts.end());
         double partStart = 0, partSpan = a.degrees;
@@ -286,7 +284,7 @@ Layout Place(const FigureDrawing& d, double scale, QPointF origin)
                                  f.map(a.vertex), start + partStart, partSpan});
     }
     for (const FigureLength& l : d.lengths) {
-        const QFont font = LabelFont(13);
+        const QFont font = LabelFont(15);
         const QString text = LengthText(l.cm);
         const QPointF anchor = f.map(l.from + (l.to - l.from) * l.at);
         layout.labels.push_back({Beside(anchor, LabelNormal(l.from, l.to, l.side), TextSize(font, text), 3), text, font,

@@ -110,6 +110,33 @@ void DrillScreen(TopicScreen* screen)
     screen->hide();
 }
 
+bool IsFigureScreen(const TopicScreen* screen)
+{
+    static const QStringList names{QStringLiteral("TForm10"), QStringLiteral("TForm11"), QStringLiteral("TForm12")};
+    return names.contains(screen->objectName());
+}
+
+// A figure screen with its study example answered, then with a test problem
+// judged: studyMenu and testMenu choose sub-topics with telling pictures,
+// and answer is picked into the lists highest place first.
+void FigureScreenShots(TopicScreen* screen, int studyMenu, int testMenu, const QStringList& lists, qint64 answer)
+{
+    const QString name = screen->objectName();
+    screen->FormCreate();
+    screen->show();
+    Pick(screen, QStringLiteral("ComboBox1"), studyMenu);
+    Click(screen, QStringLiteral("CuteButton4"));
+    Click(screen, QStringLiteral("CuteButton5"));
+    Save(screen, name + QStringLiteral("_study"));
+
+    Pick(screen, QStringLiteral("ComboBox1"), testMenu);
+    Click(screen, QStringLiteral("CuteButton3"));
+    Click(screen, QStringLiteral("CuteButton4"));
+    EnterDigits(screen, lists, answer);
+    Save(screen, name + QStringLiteral("_test"));
+    screen->hide();
+}
+
 // The ten-times screen with a problem answered right, for the README.
 void TenTimesAnsweredRight(TopicScreen* screen)
 {
@@ -154,11 +181,14 @@ int main(int argc, char* argv[])
     program.contents()->hide();
 
     // Screens are made when first opened: make every screen the table has.
+    // The figure screens get their own pictures below.
     for (const Chapter& chapter : Chapters()) {
         for (const TopicButton& row : chapter.buttons) {
             if (!row.make)
                 continue;
             TopicScreen* screen = program.screen(QString::fromLatin1(row.className));
+            if (IsFigureScreen(screen))
+                continue;
             if (IsDrill(screen))
                 DrillScreen(screen);
             else
@@ -166,5 +196,12 @@ int main(int argc, char* argv[])
         }
     }
     TenTimesAnsweredRight(program.screen(QStringLiteral("TForm3")));
+    const QStringList threePlaces{QStringLiteral("ComboBox4"), QStringLiteral("ComboBox3"), QStringLiteral("ComboBox2")};
+    FigureScreenShots(program.screen(QStringLiteral("TForm10")), 1, 0, threePlaces, 70);
+    FigureScreenShots(program.screen(QStringLiteral("TForm11")), 4, 4, threePlaces, 35);
+    FigureScreenShots(program.screen(QStringLiteral("TForm12")), 1, 0,
+                      {QStringLiteral("ComboBox5"), QStringLiteral("ComboBox4"), QStringLiteral("ComboBox3"),
+                       QStringLiteral("ComboBox2")},
+                      2197);
     return 0;
 }

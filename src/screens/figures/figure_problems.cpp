@@ -441,7 +441,7 @@ std::vector<FigureDrawing> MakeDrawings()
         const FigureDrawing d = AngleFigure(QStringLiteral("gokaku1.bmp"), {100, 100, 130, 100, 110}, {7, 6, 5},
                                             {Value, Value, Value, Asked, Value});
         all.push_back(d);
-        all.push_back(WithDiagonals(d, QStringLiteral("gokaku1A.bmp"), 0, {2, 3}));
+        all.push_back(WithDiagonals(d, QStringLiteral("gokaku1A.bmp"), 4, {1, 2}));
     }
     all.push_back(AngleFigure(QStringLiteral("gokaku2.bmp"), {100, 110, 100, 115, 115}, {7, 6, 6},
                               {Value, Value, Value, Value, Asked}));

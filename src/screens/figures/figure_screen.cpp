@@ -23,13 +23,14 @@ constexpr QSize kImageSize(200, 150);
 
 // The explanation as the label shows it: the blank lines between its steps
 // become small gaps, so that the longest working stays clear of the prompt.
+// Blanks are kept as written: the workings line up their answers with them.
 QString ExplanationHtml(const QString& text)
 {
     QStringList paragraphs;
     for (const QString& part : text.split(QStringLiteral("\n\n")))
-        paragraphs << part.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return QStringLiteral("<p style=\"margin:0 0 8px 0\">")
-        + paragraphs.join(QStringLiteral("</p><p style=\"margin:0 0 8px 0\">")) + QStringLiteral("</p>");
+        paragraphs << QStringLiteral("<p style=\"margin:0 0 8px 0; white-space:pre-wrap\">") + part.toHtmlEscaped()
+                + QStringLiteral("</p>");
+    return paragraphs.join(QString());
 }
 } // namespace
 
