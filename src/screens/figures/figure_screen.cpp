@@ -294,7 +294,8 @@ TForm11::TForm11(QWidget* parent)
                     .image = {120, 178},
                     .explanation = {120, 344},
                     .listX = {856, 880, 904},
-                    .memo = {192, 144, 585, 161}},
+                    // Left of the five-item menu's list, which it would cover at 192.
+                    .memo = {108, 144, 585, 161}},
                    parent)
 {
 }
