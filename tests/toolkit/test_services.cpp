@@ -40,6 +40,7 @@ private slots:
     void confirmQuit();
 
     void pickListFiresOnlyOnChangedUserPick();
+    void pickListCanSignalTheSamePickAgain();
 };
 
 void ServicesTest::cuesAreSilentUntilSoundIsOn()
@@ -231,6 +232,25 @@ void ServicesTest::pickListFiresOnlyOnChangedUserPick()
     QCOMPARE(list->text(), QStringLiteral("一"));
     Pick(list, 3);
     QCOMPARE(picks, (QList<int>{7, 3}));
+}
+
+void ServicesTest::pickListCanSignalTheSamePickAgain()
+{
+    QWidget window;
+    window.resize(200, 300);
+    auto* list = new PickList(&window, QStringLiteral("ComboBox2"), DigitItems(), QStringLiteral("一"),
+                              QPoint(10, 10), {});
+    list->setRepickSignals(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<int> picks;
+    connect(list, &PickList::picked, this, [&picks](int index) { picks.append(index); });
+
+    Pick(list, 4);
+    Pick(list, 4); // a list that judges on each pick hears the same pick again
+    QCOMPARE(picks, (QList<int>{4, 4}));
+    list->setItemIndex(4); // from code still nothing
+    QCOMPARE(picks, (QList<int>{4, 4}));
 }
 
 QTEST_MAIN(ServicesTest)
