@@ -18,12 +18,14 @@ void KeyPointToggle(TopicScreen* screen, const KeyPointMemo& memo)
         memo.memo->hide();
         const QVariant before = memo.memo->property(kPromptBefore);
         memo.memo->setProperty(kPromptBefore, QVariant());
-        // A prompt set while the memo was up (an answer judged meanwhile) is
-        // newer than the one before it, and stays.
-        if (screen->promptText() != memo.showPrompt)
+        if (!memo.hidePrompt.isEmpty())
+            screen->setPrompt(memo.hidePrompt);
+        else if (screen->promptText() != memo.showPrompt || !before.isValid())
+            // A prompt set while the memo was up (an answer judged meanwhile)
+            // is newer than the one before it, and stays.
             screen->setPrompt(screen->promptText());
         else
-            screen->setPrompt(before.isValid() ? before.toString() : memo.hidePrompt);
+            screen->setPrompt(before.toString());
         SoundCue(CueNewProblem);
         return;
     }

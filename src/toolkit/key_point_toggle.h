@@ -12,7 +12,10 @@ struct KeyPointMemo {
     QWidget* memo;
     int top;            // where the memo's top edge goes when shown
     QString showPrompt; // the prompt while it is shown
-    QString hidePrompt; // once hidden again, when no earlier prompt is known
+    // The prompt once it is hidden again. Left empty, the prompt that stood
+    // before the memo was shown comes back (or one set while it was up); a
+    // screen that works out the prompt for what can be done now passes that.
+    QString hidePrompt = {};
 };
 
 void KeyPointToggle(TopicScreen* screen, const KeyPointMemo& memo);

@@ -321,7 +321,7 @@ void TForm4::CuteButton5Click()
 
 void TForm4::CuteButton6Click()
 {
-    KeyPointToggle(this, {memo_, kMemoTop, kMemoShownPrompt, Prompt::Menu});
+    KeyPointToggle(this, {memo_, kMemoTop, kMemoShownPrompt});
 }
 
 void TForm4::digitPicked(int place, int digit)

@@ -244,7 +244,7 @@ void FigureScreen::CuteButton5Click()
 
 void FigureScreen::CuteButton6Click()
 {
-    KeyPointToggle(this, {memo_, memoTop_, kMemoShownPrompt, Prompt::Next});
+    KeyPointToggle(this, {memo_, memoTop_, kMemoShownPrompt});
 }
 
 void FigureScreen::DigitPicked(int indexHighToLow)
