@@ -67,7 +67,7 @@ FigureScreen::FigureScreen(const Frame& frame, FigureConfig config, const Layout
     // digit already there: after correcting a higher place the child must be
     // able to have the answer judged again.
     lists_->place(count - 1)->setRepickSignals(true);
-    connect(lists_, &DigitLists::digitPicked, this, &FigureScreen::DigitPicked);
+    connect(lists_, &DigitLists::digitPicked, this, &FigureScreen::digitPicked);
     if (layout.decimalPointX >= 0)
         point_ = makeLabel(this, QStringLiteral("Label7"), QString(), Palette::Navy, 14, false,
                            layout.decimalPointX, 262);
@@ -247,7 +247,7 @@ void FigureScreen::CuteButton6Click()
     KeyPointToggle(this, {memo_, memoTop_, kMemoShownPrompt});
 }
 
-void FigureScreen::DigitPicked(int indexHighToLow)
+void FigureScreen::digitPicked(int indexHighToLow)
 {
     if (indexHighToLow == lists_->placeCount() - 1)
         ComboBox2Change();

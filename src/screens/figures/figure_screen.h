@@ -57,7 +57,7 @@ private:
     void CuteButton4Click();
     void CuteButton5Click();
     void CuteButton6Click();
-    void DigitPicked(int indexHighToLow);
+    void digitPicked(int indexHighToLow);
     void ComboBox2Change();
 
     void ClearFigureScreen();

@@ -57,13 +57,6 @@ void CheckPromptCanBeFollowed(const FigureScreen& screen)
     if (prompt == kDigitsPrompt)
         QVERIFY(Find<QWidget>(&screen, "ComboBox2")->isVisible());
 }
-
-void Open(FigureScreen& screen)
-{
-    screen.FormCreate();
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-}
 } // namespace
 
 class FigureScreenTest : public QObject
@@ -125,7 +118,7 @@ void FigureScreenTest::studyExampleShowsItsAnswer()
     QFETCH(QString, lastLine);
     FakeSoundSink sound;
     std::unique_ptr<FigureScreen> s = MakeScreen(screen);
-    Open(*s);
+    OpenScreen(*s);
     QCOMPARE(s->promptText(), kMenuPrompt);
     QVERIFY(!Enabled(s.get(), "CuteButton4")); // nothing to show before a sub-topic
 
@@ -260,7 +253,7 @@ void FigureScreenTest::modeButtonNeverLeavesTheChildStuck()
 {
     FakeSoundSink sound;
     TForm10 screen;
-    Open(screen);
+    OpenScreen(screen);
     QVERIFY(!Enabled(&screen, "CuteButton3")); // no test mode before a sub-topic
     OpenTestMode(screen, 0);
     Click(&screen, "CuteButton4");
@@ -293,7 +286,7 @@ void FigureScreenTest::memoBringsBackThePromptBeforeIt()
 {
     FakeSoundSink sound;
     TForm11 screen;
-    Open(screen);
+    OpenScreen(screen);
     auto* memo = Find<QPlainTextEdit>(&screen, "Memo1");
     QVERIFY(memo->isHidden());
 
@@ -344,7 +337,7 @@ void FigureScreenTest::missingPictureIsReportedAndTheScreenGoesOn()
     SetProgramFolder(empty.path());
     const std::unique_ptr<void, void (*)(void*)> restore(&sound, [](void*) { UseBuiltData(); });
     TForm12 screen;
-    Open(screen);
+    OpenScreen(screen);
     Pick(&screen, "ComboBox1", 0);
 
     QString text;
