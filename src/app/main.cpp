@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("kazerumi"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kazerumi"));
     // The installed desktop entry's name: desktops take the window's icon from it.
-    QApplication::setDesktopFileName(QStringLiteral("org.kazerumi.Kazerumi"));
+    QApplication::setDesktopFileName(QStringLiteral(KAZERUMI_APP_ID));
     QApplication::setFont(ScreenFont(16));
 
     // The program's one sound player, used by every screen through SoundCue.
