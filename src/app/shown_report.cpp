@@ -15,7 +15,7 @@
 #include <cstdio>
 
 namespace {
-constexpr int kPollMs = 5;
+constexpr int kPollMs = 1; // fine enough for the start-up benchmark
 constexpr int kGiveUpMs = 10000;
 
 bool ContentsShown(const Program& program)
