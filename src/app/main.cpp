@@ -1,5 +1,7 @@
 // Kazerumi: an arithmetic tutor for the fifth school year.
 #include "app/program.h"
+#include "app/shown_report.h"
+#include "services/records_folder.h"
 #include "toolkit/screen_style.h"
 #include "services/effect_sound_sink.h"
 
@@ -9,8 +11,12 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kazerumi"));
+    // The lower-case name is the program file's and names the user's data
+    // folder (~/.local/share/kazerumi), where the drill records go.
+    QApplication::setApplicationName(QStringLiteral("kazerumi"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kazerumi"));
+    // The installed desktop entry's name: desktops take the window's icon from it.
+    QApplication::setDesktopFileName(QStringLiteral(KAZERUMI_APP_ID));
     QApplication::setFont(ScreenFont(16));
 
     // The program's one sound player, used by every screen through SoundCue.
@@ -18,8 +24,9 @@ int main(int argc, char* argv[])
     player.setObjectName(QStringLiteral("MediaPlayer1"));
     InstallSoundSink(&player);
 
-    Program program;
+    Program program(RecordsFolder());
     program.show();
+    QuitWhenShownIfAsked(program);
     // The cue files load once the window is up, so they never delay it.
     QTimer::singleShot(0, &player, &EffectSoundSink::load);
     return app.exec();

@@ -5,8 +5,8 @@
 #include "app/screen_registry.h"
 #include "drill/data_module.h"
 
-Program::Program()
-    : data_(std::make_unique<TDataModule1>())
+Program::Program(const QString& recordsFolder)
+    : data_(std::make_unique<TDataModule1>(recordsFolder))
     , contents_(std::make_unique<TForm1>())
 {
     // The topic screens are made by the contents screen when their buttons

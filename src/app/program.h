@@ -14,10 +14,13 @@ class TopicScreen;
 class Program
 {
 public:
-    Program();
+    // recordsFolder: the drill records folder, relative to the current folder
+    // or absolute (the program passes RecordsFolder()).
+    explicit Program(const QString& recordsFolder = QStringLiteral("kyozai"));
     ~Program();
 
     TForm1* contents() const { return contents_.get(); }
+    TDataModule1* data() const { return data_.get(); }
 
     // A topic screen by its class name ("TForm3"), made now if it was not
     // yet; nullptr for a class the program does not have.

@@ -41,7 +41,7 @@ class TDataModule1 : public QObject
 {
     Q_OBJECT
 public:
-    // folder: the database folder, relative to the current folder.
+    // folder: the database folder, relative to the current folder or absolute.
     explicit TDataModule1(const QString& folder = QStringLiteral("kyozai"), QObject* parent = nullptr);
     ~TDataModule1() override;
 

@@ -4,6 +4,7 @@
 #include "services/program_folder.h"
 
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -27,12 +28,22 @@ void EffectSoundSink::load()
     loaded_ = true;
     // Without an audio output QSoundEffect reports itself playing forever and
     // warns on every cue; such a machine simply stays silent.
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        SetSoundAvailable(false);
         return;
+    }
+    bool allFound = true;
+    for (int cue = 1; cue <= kCueCount; ++cue)
+        allFound = allFound && QFileInfo::exists(ProgramFolder() + CueFileName(cue));
+    SetSoundAvailable(allFound);
     for (int cue = 1; cue <= kCueCount; ++cue) {
         auto* effect = new QSoundEffect(this);
-        // The file loads in the background; a missing file leaves the effect
-        // in its error state, where play() does nothing.
+        // The file loads in the background; a missing or unreadable file
+        // leaves the effect in its error state, where play() does nothing.
+        connect(effect, &QSoundEffect::statusChanged, this, [effect] {
+            if (effect->status() == QSoundEffect::Error)
+                SetSoundAvailable(false);
+        });
         effect->setSource(QUrl::fromLocalFile(ProgramFolder() + CueFileName(cue)));
         effects_[cue - 1] = effect;
     }

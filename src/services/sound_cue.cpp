@@ -6,6 +6,7 @@ namespace {
 struct SoundState {
     SoundSink* sink = nullptr;
     bool enabled = false;
+    bool available = true;
     int chosen = 0; // the cue whose file was chosen last; 0 before the first
 };
 
@@ -62,3 +63,22 @@ void UninstallSoundSink(SoundSink* sink)
         State().sink = nullptr;
 }
 
+
+bool SoundIsAvailable()
+{
+    return State().available;
+}
+
+void SetSoundAvailable(bool available)
+{
+    if (State().available == available)
+        return;
+    State().available = available;
+    emit SoundStatus::instance()->availabilityChanged(available);
+}
+
+SoundStatus* SoundStatus::instance()
+{
+    static SoundStatus status;
+    return &status;
+}

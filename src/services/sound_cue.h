@@ -5,6 +5,7 @@
 // silent: the screens go on as if the cue had played.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 // The cues the screens use, by what they signal.
@@ -59,3 +60,24 @@ private:
 void InstallSoundSink(SoundSink* sink);
 // Takes the sink away again, if it is still the one installed.
 void UninstallSoundSink(SoundSink* sink);
+
+// Whether the cues can be heard at all. The player says so when it loads: no
+// audio output, or a cue file missing or unreadable, makes sound unavailable,
+// and the screens show a small speaker-off mark. Until a player has loaded
+// (and in tests without one) sound counts as available.
+bool SoundIsAvailable();
+void SetSoundAvailable(bool available);
+
+// Tells the screens when SoundIsAvailable() changes.
+class SoundStatus : public QObject
+{
+    Q_OBJECT
+public:
+    static SoundStatus* instance();
+
+signals:
+    void availabilityChanged(bool available);
+
+private:
+    SoundStatus() = default;
+};

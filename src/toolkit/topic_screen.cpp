@@ -8,6 +8,7 @@
 #include "toolkit/prompt_blinker.h"
 #include "toolkit/screen_clock.h"
 #include "toolkit/screen_style.h"
+#include "toolkit/speaker_off_mark.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -58,6 +59,8 @@ TopicScreen::TopicScreen(const Frame& frame, QWidget* parent)
     clockPanel->setFont(ScreenFont(14));
     statusBar_->addWidget(emptyPanel);
     statusBar_->addWidget(clockPanel, 1);
+    // Stands on the empty first panel, so the panels keep their places.
+    new SpeakerOffMark(emptyPanel);
     clock_ = new ScreenClock(clockPanel, this);
 
     const int pictureTop = height - kStatusHeight - kPictureSize - 8;

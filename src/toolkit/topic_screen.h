@@ -1,6 +1,7 @@
 // TopicScreen: what every screen of the program has in common.
 // A fixed window centred on the desktop with the screen background and face,
-// the prompt line with its picture and blink, the status-bar clock, and the
+// the prompt line with its picture and blink, the status-bar clock (and the
+// speaker-off mark while sound cannot be heard), and the
 // buttons "おわる" (CuteButton1) and "もくじへ" (CuteButton2). The window's
 // close box acts as "もくじへ". showModally() resets the screen (FormCreate)
 // and then shows it modally in front of the contents screen.

@@ -6,6 +6,8 @@
 #include "toolkit/pick_list.h"
 #include "toolkit/prompt_blinker.h"
 #include "toolkit/screen_clock.h"
+#include "toolkit/speaker_off_mark.h"
+#include "toolkit/topic_screen.h"
 #include "services/effect_sound_sink.h"
 #include "support/widget_driver.h"
 
@@ -14,6 +16,7 @@
 #include <QAudioDevice>
 #include <QLabel>
 #include <QMediaDevices>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QListWidget>
 #include <QTest>
@@ -27,6 +30,7 @@ private slots:
     void laterCueCutsOffEarlier();
     void cueOutsideTableReplaysLastFile();
     void playerWithoutDeviceOrFilesIsSilent();
+    void speakerMarkShowsWhileSoundIsUnavailable();
     void cueFileNames_data();
     void cueFileNames();
 
@@ -83,13 +87,67 @@ void ServicesTest::playerWithoutDeviceOrFilesIsSilent()
     EffectSoundSink player;
     InstallSoundSink(&player);
     SetSoundEnabled(true);
+    SetSoundAvailable(true);
     player.load();
     QCOMPARE(player.playerCount(), QMediaDevices::audioOutputs().isEmpty() ? 0 : kCueCount);
+    // Either way the screens are told that nothing can be heard.
+    QVERIFY(!SoundIsAvailable());
     for (int cue = 1; cue <= kCueCount; ++cue)
         SoundCue(cue);
     InstallSoundSink(nullptr);
     SetSoundEnabled(false);
+
+    // With every cue file in place, sound is available exactly when the
+    // machine has an audio output.
+    UseBuiltData();
+    EffectSoundSink built;
+    built.load();
+    QCOMPARE(SoundIsAvailable(), !QMediaDevices::audioOutputs().isEmpty());
+    SetSoundAvailable(true);
     SetProgramFolder(QString());
+}
+
+namespace {
+class PlainScreen : public TopicScreen
+{
+public:
+    PlainScreen() : TopicScreen(Frame{QStringLiteral("TFormTest"), QStringLiteral("test")}) {}
+    void FormCreate() override {}
+};
+} // namespace
+
+void ServicesTest::speakerMarkShowsWhileSoundIsUnavailable()
+{
+    SetSoundAvailable(true);
+    PlainScreen screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto* mark = Find<SpeakerOffMark>(&screen, QStringLiteral("SpeakerOffMark"));
+    QVERIFY(mark);
+    QVERIFY(screen.statusBar()->isAncestorOf(mark));
+    QVERIFY(!mark->isVisible());
+    auto* clockPanel = Find<QLabel>(&screen, QStringLiteral("StatusPanel1"));
+    QVERIFY(clockPanel);
+    const QRect clockPlace = clockPanel->geometry();
+
+    SetSoundAvailable(false);
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->toolTip(), QStringLiteral("音が出ません: スピーカーが見つかりません"));
+    // The mark takes no room: the clock stays where it was.
+    QCOMPARE(clockPanel->geometry(), clockPlace);
+    // The mark is drawn (not an empty box) on the status bar.
+    const QImage drawn = mark->grab().toImage();
+    QVERIFY(drawn.pixelColor(drawn.width() * 3 / 16, drawn.height() / 2) != drawn.pixelColor(0, 0));
+
+    // A screen made while sound is unavailable shows the mark from the start.
+    PlainScreen later;
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    QVERIFY(Find<SpeakerOffMark>(&later, QStringLiteral("SpeakerOffMark"))->isVisible());
+
+    SetSoundAvailable(true);
+    QVERIFY(!mark->isVisible());
+    QVERIFY(!Find<SpeakerOffMark>(&later, QStringLiteral("SpeakerOffMark"))->isVisible());
 }
 
 void ServicesTest::cueFileNames_data()
