@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
     InstallSoundSink(&player);
 
     Program program(RecordsFolder());
-    program.show();
+    if (!program.start())
+        return 0;
     QuitWhenShownIfAsked(program);
     // The cue files load once the window is up, so they never delay it.
     QTimer::singleShot(0, &player, &EffectSoundSink::load);

@@ -4,6 +4,7 @@
 #include "app/contents_screen.h"
 #include "app/screen_registry.h"
 #include "drill/data_module.h"
+#include "toolkit/message_boxes.h"
 
 Program::Program(const QString& recordsFolder)
     : data_(std::make_unique<TDataModule1>(recordsFolder))
@@ -19,6 +20,19 @@ TopicScreen* Program::screen(const QString& className) const
 {
     const TopicButton* topic = FindTopicButton(className.toLatin1().constData());
     return topic ? contents_->topicScreen(topic->number) : nullptr;
+}
+
+bool Program::start()
+{
+    // A second copy on the same records folder would empty the tables under
+    // the first one and mix the two children's rows. The check is a lock
+    // file: no database is opened at start-up.
+    if (data_->claimFolder() == TDataModule1::FolderClaim::InUse) {
+        ShowInformation(nullptr, QStringLiteral("カゼルミは もう ひらいているよ。"));
+        return false;
+    }
+    show();
+    return true;
 }
 
 void Program::show()

@@ -1,6 +1,7 @@
 // Program: the start-up sequence. It makes the data module and the contents
 // screen; each topic screen is made when it is first opened, and every screen
-// lives until the program ends.
+// lives until the program ends. One copy of the program runs per records
+// folder: a second copy started on the same folder says so and ends.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,11 @@ public:
     // or absolute (the program passes RecordsFolder()).
     explicit Program(const QString& recordsFolder = QStringLiteral("kyozai"));
     ~Program();
+
+    // Claims the records folder and shows the contents screen. When another
+    // running copy of the program holds the folder, says so in a box and
+    // returns false: the caller ends without touching the records.
+    bool start();
 
     TForm1* contents() const { return contents_.get(); }
     TDataModule1* data() const { return data_.get(); }

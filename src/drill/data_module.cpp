@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,10 +17,19 @@
 namespace {
 const QString kFileName = QStringLiteral("kyozai.db");
 
+const QString kLockName = QStringLiteral("kyozai.lock");
+
 const QString kCannotSaveNotice = QStringLiteral(
     "ドリルの きろくを ファイルに 書きこめないよ。\n"
-    "ドリルは このまま つづけられるけど、\n"
-    "きろくは プログラムを おわると きえるよ。");
+    "ドリルは このまま つづけられるよ。\n"
+    "書きこめるように なったら、きろくを ファイルに 書くね。");
+const QString kOtherCopyNotice = QStringLiteral(
+    "カゼルミが もう ひとつ ひらいているので、\n"
+    "ドリルの きろくは ファイルに 書かないよ。\n"
+    "ドリルは このまま つづけられるよ。");
+const QString kSavedAgainNotice = QStringLiteral(
+    "ドリルの きろくを また ファイルに 書けるように なったよ。\n"
+    "いまの ドリルの きろくも ファイルに 書いたよ。");
 const QString kNoRecordsNotice = QStringLiteral(
     "ドリルの きろくを 作れないよ。\n"
     "ドリルは このまま つづけられるけど、\n"
@@ -72,38 +82,13 @@ bool IsBrokenFile(const QSqlError& error)
     return number && ((code & 0xff) == 26 || (code & 0xff) == 11);
 }
 
-bool Run(const QSqlDatabase& db, const QString& sql, QString* error)
-{
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    *error = query.lastError().text();
-    return false;
-}
-
-// Every row of a table, for carrying the rows over into memory.
-QList<DrillRecord> ReadRows(const QSqlDatabase& db, DrillTable table)
-{
-    QList<DrillRecord> rows;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select * from ") + TableName(table)))
-        return rows;
-    while (query.next()) {
-        DrillRecord r;
-        r.NB = query.value(0).toInt();
-        r.MND = query.value(1).toString();
-        r.KAI = query.value(2).toString();
-        r.KOT = query.value(3).toString();
-        r.HNT = query.value(4).toString();
-        if (table == DrillTable::Dorill) {
-            r.AMS = query.value(5).toString();
-            r.AMI = query.value(6).toString();
-        }
-        rows.append(r);
-    }
-    return rows;
-}
+// The statements that make the tables when they are missing. SQLite keeps
+// texts of any length, so the longest texts of every drill fit.
+const char* const kMakeTables[] = {
+    "create table if not exists dorills (NB integer, MND text, KAI text, KOT text, HNT text)",
+    "create table if not exists dorill (NB integer, MND text, KAI text, KOT text, HNT text, AMS text, AMI text)",
+    "create table if not exists kuku (NB integer, MND text, KAI text, KOT text, HNT text)",
+};
 
 bool InsertRow(const QSqlDatabase& db, DrillTable table, const DrillRecord& r, QString* error)
 {
@@ -142,8 +127,10 @@ TDataModule1::TDataModule1(const QString& folder, QObject* parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("DataModule1"));
-    file_ = QDir(QDir::current().absoluteFilePath(folder)).absoluteFilePath(kFileName);
-    connection_ = QStringLiteral("kyozai-%1").arg(NextConnectionSerial());
+    folder_ = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    file_ = QDir(folder_).absoluteFilePath(kFileName);
+    connectionBase_ = QStringLiteral("kyozai-%1").arg(NextConnectionSerial());
+    connection_ = connectionBase_;
     dorills_ = new QSqlQueryModel(this);
     dorills_->setObjectName(QStringLiteral("DataSource4"));
     dorill_ = new QSqlQueryModel(this);
@@ -152,20 +139,50 @@ TDataModule1::TDataModule1(const QString& folder, QObject* parent)
     Current() = this;
 }
 
-void TDataModule1::ensureOpen()
-{
-    if (opened_)
-        return;
-    opened_ = true;
-    if (!openDisk())
-        keepInMemory(QStringLiteral("the database file cannot be used"));
-}
-
 TDataModule1::~TDataModule1()
 {
     closeConnection();
+    // The lock file goes with the QLockFile.
+    lock_.reset();
     if (Current() == this)
         Current() = nullptr;
+}
+
+QString TDataModule1::lockFile() const
+{
+    return QDir(folder_).absoluteFilePath(kLockName);
+}
+
+TDataModule1::FolderClaim TDataModule1::claimFolder()
+{
+    // A lock whose file was removed with its folder is no lock any more.
+    if (locked_ && !QFileInfo::exists(lockFile())) {
+        lock_->unlock();
+        locked_ = false;
+    }
+    if (locked_)
+        return FolderClaim::Held;
+    if (!QFileInfo(folder_).isDir())
+        return FolderClaim::NoFolder;
+    if (!lock_) {
+        lock_ = std::make_unique<QLockFile>(lockFile());
+        // Never stale by age: only a lock whose process has ended is taken over.
+        lock_->setStaleLockTime(0);
+    }
+    if (lock_->tryLock(0)) {
+        locked_ = true;
+        return FolderClaim::Held;
+    }
+    if (lock_->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lock_->getLockInfo(&pid, &host, &application);
+        qWarning("kyozai: the records folder %s is in use by another copy (process %lld)", qPrintable(folder_), pid);
+        return FolderClaim::InUse;
+    }
+    report("make the lock file", lockFile());
+    return FolderClaim::Unavailable;
 }
 
 QSqlQueryModel* TDataModule1::dataSource(DrillTable table) const
@@ -185,102 +202,171 @@ QSqlDatabase TDataModule1::database() const
 
 void TDataModule1::report(const char* action, const QString& detail) const
 {
-    qWarning("kyozai: could not %s (%s): %s", action, inMemory_ ? "in memory" : qPrintable(file_), qPrintable(detail));
+    qWarning("kyozai: could not %s (%s): %s", action, qPrintable(file_), qPrintable(detail));
 }
 
-bool TDataModule1::openDisk()
+void TDataModule1::limitWait(const QSqlDatabase& db)
 {
-    const QString folder = QFileInfo(file_).path();
-    if (!QDir().mkpath(folder)) {
-        report("make the folder", folder);
-        return false;
-    }
-    if (!openConnection(file_))
-        return false;
-    bool broken = false;
-    if (!checkFile(&broken)) {
-        if (!broken)
-            return false;
-        closeConnection();
-        if (!moveAside() || !openConnection(file_) || !checkFile(&broken))
-            return false;
-    }
-    if (!makeTables() || !testWrite())
-        return false;
-    onDisk_ = true;
-    usable_ = true;
-    return true;
+    // SQLite waits on a lock for at most this long; what one operation has
+    // left of its budget.
+    const qint64 left = qMax<qint64>(0, waitBudget_.remainingTime());
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(left));
 }
 
-bool TDataModule1::openConnection(const QString& databaseName)
+bool TDataModule1::run(const QSqlDatabase& db, const QString& sql, QString* error)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(databaseName);
-    if (db.open())
+    limitWait(db);
+    QSqlQuery query(db);
+    if (query.exec(sql))
         return true;
-    report("open the database", db.lastError().text());
+    *error = query.lastError().text();
     return false;
 }
 
-bool TDataModule1::checkFile(bool* broken)
+void TDataModule1::ensureOpen()
 {
-    *broken = false;
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    QStringList problems;
-    if (query.exec(QStringLiteral("PRAGMA quick_check"))) {
-        while (query.next()) {
-            const QString line = query.value(0).toString();
-            if (line != QLatin1String("ok"))
-                problems << line;
-        }
-    }
-    if (query.lastError().isValid()) {
-        *broken = IsBrokenFile(query.lastError());
-        report("read the database", query.lastError().text());
+    if (opened_)
+        return;
+    opened_ = true;
+    tryDisk();
+    if (!onDisk_ && !usable_)
+        keepInMemory(QStringLiteral("the database file cannot be used"), kCannotSaveNotice);
+}
+
+bool TDataModule1::tryDisk()
+{
+    lastDiskTry_ = Clock::now();
+    if (!QDir().mkpath(folder_)) {
+        report("make the folder", folder_);
         return false;
     }
+    if (claimFolder() == FolderClaim::InUse) {
+        keepInMemory(QStringLiteral("another copy of the program uses the records folder"), kOtherCopyNotice);
+        return false;
+    }
+    // A file that is not there (removed with its folder, or never made) holds
+    // none of this copy's rows: all of them go into the new one.
+    if (!QFileInfo::exists(file_))
+        forgetWritten();
+    const QString connection = connectionBase_ + QStringLiteral("-disk-%1").arg(++attempts_);
+    if (!openDisk(connection)) {
+        QSqlDatabase::removeDatabase(connection);
+        return false;
+    }
+    // The disk works: it takes over from the memory tables.
+    const bool wasOpen[2] = {open_[0], open_[1]};
+    const bool fromMemory = usable_ && !onDisk_;
+    closeConnection();
+    connection_ = connection;
+    onDisk_ = true;
+    usable_ = true;
+    if (fromMemory) {
+        qWarning("kyozai: %s can be written again; the records are saved there", qPrintable(file_));
+        notices_ << kSavedAgainNotice;
+    }
+    reopenTables(wasOpen);
+    return true;
+}
+
+bool TDataModule1::openDisk(const QString& connection)
+{
+    bool broken = false;
+    if (prepareDisk(connection, &broken))
+        return true;
+    if (!broken)
+        return false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (!moveAside())
+        return false;
+    forgetWritten();
+    return prepareDisk(connection, &broken);
+}
+
+bool TDataModule1::prepareDisk(const QString& connection, bool* broken)
+{
+    *broken = false;
+    QSqlDatabase db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
+                                                         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(file_);
+    if (!db.open()) {
+        report("open the database", db.lastError().text());
+        return false;
+    }
+    QString error;
+    QSqlQuery query(db);
+    auto fail = [&](const char* action, const QSqlError& sqlError) {
+        *broken = IsBrokenFile(sqlError);
+        report(action, sqlError.text());
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    // Each write reaches the disk before it returns. (Set outside a
+    // transaction: SQLite refuses it inside one.)
+    limitWait(db);
+    if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+        return fail("set synchronous writes", query.lastError());
+    // One transaction checks the file, makes the tables and writes what this
+    // copy has that the disk has not; "immediate" takes the write lock first,
+    // so a file that can be read but not written fails here at once.
+    limitWait(db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail("lock the database", query.lastError());
+    limitWait(db);
+    query.setForwardOnly(true);
+    QStringList problems;
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return fail("read the database", query.lastError());
+    while (query.next()) {
+        const QString line = query.value(0).toString();
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    if (query.lastError().isValid())
+        return fail("read the database", query.lastError());
+    query.finish();
     if (!problems.isEmpty()) {
         *broken = true;
         report("use the damaged database", problems.join(QStringLiteral("; ")));
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return false;
     }
-    // Each write reaches the disk before it returns.
-    QString error;
-    if (!Run(database(), QStringLiteral("PRAGMA synchronous=FULL"), &error)) {
-        report("set synchronous writes", error);
+    for (const char* sql : kMakeTables) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return fail("make the tables", query.lastError());
+    }
+    // A real write: a read-only file lets the database open and be read.
+    if (!query.exec(QStringLiteral("PRAGMA user_version = 1")) || !writePending(connection, &error)) {
+        report("write the database", query.lastError().isValid() ? query.lastError().text() : error);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return false;
+    }
+    limitWait(db);
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return fail("write the database", query.lastError());
+    for (int t = 0; t < 2; ++t) {
+        written_[t] = rows_[t].size();
+        clearPending_[t] = false;
     }
     return true;
 }
 
-bool TDataModule1::makeTables()
+bool TDataModule1::writePending(const QString& connection, QString* error)
 {
-    // SQLite keeps texts of any length, so the longest texts of every drill fit.
-    static const char* const statements[] = {
-        "create table if not exists dorills (NB integer, MND text, KAI text, KOT text, HNT text)",
-        "create table if not exists dorill (NB integer, MND text, KAI text, KOT text, HNT text, AMS text, AMI text)",
-        "create table if not exists kuku (NB integer, MND text, KAI text, KOT text, HNT text)",
-    };
-    for (const char* sql : statements) {
-        QString error;
-        if (!Run(database(), QString::fromLatin1(sql), &error)) {
-            report("make the tables", error);
+    const QSqlDatabase db = QSqlDatabase::database(connection, false);
+    for (DrillTable table : {DrillTable::Dorills, DrillTable::Dorill}) {
+        const int t = Index(table);
+        if (clearPending_[t] && !run(db, QStringLiteral("delete from ") + TableName(table), error))
             return false;
+        for (qsizetype i = clearPending_[t] ? 0 : written_[t]; i < rows_[t].size(); ++i) {
+            if (!InsertRow(db, table, rows_[t].at(i), error))
+                return false;
         }
     }
     return true;
-}
-
-bool TDataModule1::testWrite()
-{
-    // A real write: a read-only folder or file lets the database open and be
-    // read, and fails only here.
-    QString error;
-    if (Run(database(), QStringLiteral("PRAGMA user_version = 1"), &error))
-        return true;
-    report("write the database", error);
-    return false;
 }
 
 bool TDataModule1::moveAside()
@@ -305,6 +391,14 @@ bool TDataModule1::moveAside()
     return true;
 }
 
+void TDataModule1::forgetWritten()
+{
+    for (int t = 0; t < 2; ++t) {
+        written_[t] = 0;
+        clearPending_[t] = false;
+    }
+}
+
 void TDataModule1::closeConnection()
 {
     CloseResultSet(dorills_);
@@ -319,46 +413,99 @@ void TDataModule1::closeConnection()
     QSqlDatabase::removeDatabase(connection_);
 }
 
-void TDataModule1::keepInMemory(const QString& why)
+void TDataModule1::reopenTables(const bool wasOpen[2])
 {
-    qWarning("kyozai: %s; this run's drill records are kept in memory only", qPrintable(why));
-    // Carry over the rows the disk tables hold, so the grid still shows the
-    // whole drill run.
-    QList<DrillRecord> rows[2];
-    if (QSqlDatabase::contains(connection_) && database().isOpen()) {
-        rows[0] = ReadRows(database(), DrillTable::Dorills);
-        rows[1] = ReadRows(database(), DrillTable::Dorill);
+    for (DrillTable table : {DrillTable::Dorills, DrillTable::Dorill}) {
+        if (wasOpen[Index(table)])
+            reopenNow(table);
     }
+}
+
+void TDataModule1::keepInMemory(const QString& why, const QString& notice)
+{
+    lastDiskTry_ = Clock::now();
+    if (usable_ && !onDisk_)
+        return; // already in memory, and the child has been told
+    qWarning("kyozai: %s; the drill records are kept in memory until the file can be written", qPrintable(why));
+    const bool wasOpen[2] = {open_[0], open_[1]};
     closeConnection();
     onDisk_ = false;
     usable_ = false;
-    inMemory_ = true;
-    connection_ += QStringLiteral("-memory");
-    if (!openConnection(QStringLiteral(":memory:")) || !makeTables()) {
+    connection_ = connectionBase_ + QStringLiteral("-memory-%1").arg(++attempts_);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    QString error;
+    bool made = db.open();
+    for (const char* sql : kMakeTables)
+        made = made && run(db, QString::fromLatin1(sql), &error);
+    if (!made) {
+        report("make the tables in memory", db.lastError().text() + error);
         notices_ << kNoRecordsNotice;
         return;
     }
-    usable_ = true;
+    // The memory tables start from this copy's own rows, never from the
+    // failing file (which may be locked or unreadable).
     for (DrillTable table : {DrillTable::Dorills, DrillTable::Dorill}) {
-        for (const DrillRecord& row : rows[Index(table)]) {
-            QString error;
-            if (!InsertRow(database(), table, row, &error))
+        for (const DrillRecord& row : rows_[Index(table)]) {
+            if (!InsertRow(db, table, row, &error))
                 report("carry a row over", error);
         }
     }
-    notices_ << kCannotSaveNotice;
+    usable_ = true;
+    notices_ << notice;
+    reopenTables(wasOpen);
 }
 
-template <class Operation>
-bool TDataModule1::withFallback(const char* action, Operation operation)
+bool TDataModule1::apply(DrillTable table, Change change, const DrillRecord* record)
 {
+    waitBudget_ = QDeadlineTimer(kWaitBudgetMs);
+    const int t = Index(table);
+    // This copy's own record first: it is what the memory tables and a later
+    // return to the disk are made from.
+    if (change == Change::Clear) {
+        rows_[t].clear();
+        written_[t] = 0;
+        clearPending_[t] = true;
+    } else if (change == Change::Append) {
+        rows_[t].append(*record);
+    }
+
+    const bool firstUse = !opened_;
     ensureOpen();
-    if (usable_ && operation())
-        return true;
-    if (!onDisk_)
+    if (firstUse) {
+        // The first opening wrote the change to the disk, or made the memory
+        // tables from this copy's rows, the change included.
+        return usable_ && reopenNow(table);
+    }
+    if (!onDisk_) {
+        // In memory: a clear always tries the disk again, an append and a
+        // reopen at most every few seconds.
+        const bool due = change == Change::Clear || !lastDiskTry_.isValid()
+            || lastDiskTry_.secsTo(Clock::now()) >= kDiskRetrySeconds || lastDiskTry_ > Clock::now();
+        if (due && tryDisk())
+            return reopenNow(table); // the change went to disk with the rest of the run
+    }
+    if (!usable_)
         return false;
-    keepInMemory(QStringLiteral("could not %1 on disk").arg(QLatin1String(action)));
-    return usable_ && operation();
+    if (!onDisk_)
+        return changeNow(table, change, record);
+
+    // On disk. A file removed under the program (its folder deleted) would
+    // take every later row with it: make it again from this copy's rows.
+    if (!QFileInfo::exists(file_)) {
+        report("find the database file", file_);
+        if (tryDisk())
+            return reopenNow(table);
+        keepInMemory(QStringLiteral("the database file is gone"), kCannotSaveNotice);
+        return usable_ && reopenNow(table);
+    }
+    if (changeNow(table, change, record)) {
+        written_[t] = rows_[t].size();
+        clearPending_[t] = false;
+        return true;
+    }
+    keepInMemory(QStringLiteral("could not change %1 on disk").arg(TableName(table)), kCannotSaveNotice);
+    return usable_ && reopenNow(table);
 }
 
 bool TDataModule1::ReopenDorills()
@@ -373,7 +520,7 @@ bool TDataModule1::ReopenDorill()
 
 bool TDataModule1::Reopen(DrillTable table)
 {
-    return withFallback("read the table", [&] { return reopenNow(table); });
+    return apply(table, Change::None, nullptr);
 }
 
 bool TDataModule1::isOpen(DrillTable table) const
@@ -383,12 +530,33 @@ bool TDataModule1::isOpen(DrillTable table) const
 
 bool TDataModule1::ClearTable(DrillTable table)
 {
-    return withFallback("clear the table", [&] { return clearNow(table); });
+    return apply(table, Change::Clear, nullptr);
 }
 
 bool TDataModule1::AppendRecord(DrillTable table, const DrillRecord& record)
 {
-    return withFallback("append a record", [&] { return appendNow(table, record); });
+    return apply(table, Change::Append, &record);
+}
+
+bool TDataModule1::changeNow(DrillTable table, Change change, const DrillRecord* record)
+{
+    // Close the result set first: no statement of ours is left running, so the
+    // change commits the moment it is done.
+    CloseResultSet(model(table));
+    open_[Index(table)] = false;
+    QString error;
+    if (change == Change::Clear && !run(database(), QStringLiteral("delete from ") + TableName(table), &error)) {
+        report("clear the table", error);
+        return false;
+    }
+    if (change == Change::Append) {
+        limitWait(database());
+        if (!InsertRow(database(), table, *record, &error)) {
+            report("append a record", error);
+            return false;
+        }
+    }
+    return reopenNow(table);
 }
 
 bool TDataModule1::reopenNow(DrillTable table)
@@ -396,6 +564,7 @@ bool TDataModule1::reopenNow(DrillTable table)
     QSqlQueryModel* result = model(table);
     CloseResultSet(result);
     open_[Index(table)] = false;
+    limitWait(database());
     QSqlQuery query(database());
     if (!query.exec(QStringLiteral("select * from ") + TableName(table))) {
         report("read the table", query.lastError().text());
@@ -409,32 +578,6 @@ bool TDataModule1::reopenNow(DrillTable table)
     }
     open_[Index(table)] = true;
     return true;
-}
-
-bool TDataModule1::clearNow(DrillTable table)
-{
-    // Close the result set first: no statement of ours is left running, so the
-    // delete commits the moment it is done.
-    CloseResultSet(model(table));
-    open_[Index(table)] = false;
-    QString error;
-    if (!Run(database(), QStringLiteral("delete from ") + TableName(table), &error)) {
-        report("clear the table", error);
-        return false;
-    }
-    return reopenNow(table);
-}
-
-bool TDataModule1::appendNow(DrillTable table, const DrillRecord& record)
-{
-    CloseResultSet(model(table));
-    open_[Index(table)] = false;
-    QString error;
-    if (!InsertRow(database(), table, record, &error)) {
-        report("append a record", error);
-        return false;
-    }
-    return reopenNow(table);
 }
 
 QString TDataModule1::takeNotice()

@@ -17,23 +17,45 @@
 // Every write is its own transaction with PRAGMA synchronous=FULL, so a row is
 // on disk when AppendRecord returns.
 //
+// One copy of the program per records folder: the module holds a lock file
+// in the folder (QLockFile "kyozai.lock"; a lock left by a process that no
+// longer runs is taken over). The program claims it at start-up when the
+// folder exists (a plain file check, no SQLite); otherwise the module claims
+// it when it makes the folder.
+//
+// No click waits long on the database: all the lock waits of one operation
+// together are held under kWaitBudgetMs, and a failed operation is not tried
+// on the disk a second time.
+//
 // Faults never stop a drill:
 // - a file that is not a database is moved aside under a new name (never
 //   deleted) and a fresh database is made;
-// - when the disk database cannot be opened or written (a read-only folder, a
-//   full disk), the records of this run are carried over into a database in
-//   memory and kept there until the program ends, so the drill and its
-//   results grid go on working.
-// Either way the error detail goes to standard error, and one message for the
-// child waits in takeNotice(); the drill screens show it in a box.
+// - when the disk database cannot be opened or written (a read-only folder or
+//   file, a full disk, a lock held by another program, another copy of
+//   Kazerumi on the same folder), the records go on in a database in memory.
+//   The module keeps its own copy of every row it was given since the table
+//   was last cleared, so the memory tables hold the whole run without reading
+//   the failing file, and the grid and the results agree.
+// - while the records are in memory, every clear ("スタート") and an append
+//   at most every kDiskRetrySeconds try the disk again; when the disk works,
+//   the rows of the run that are not there yet are written to it (a clear done
+//   in memory first empties the disk table) and the drill goes on on disk.
+// The error detail goes to standard error, and one message for the child waits
+// in takeNotice() for each change (records kept in memory, saved again, a
+// broken file replaced); the drill screens show it in a box.
 #pragma once
 
 #include "services/drill_record.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class QLockFile;
 class QSqlDatabase;
 class QSqlQueryModel;
 
@@ -44,6 +66,23 @@ public:
     // folder: the database folder, relative to the current folder or absolute.
     explicit TDataModule1(const QString& folder = QStringLiteral("kyozai"), QObject* parent = nullptr);
     ~TDataModule1() override;
+
+    // What claiming the records folder for this copy of the program found.
+    enum class FolderClaim {
+        Held,        // this copy holds the folder's lock
+        InUse,       // another running copy holds it
+        NoFolder,    // the folder does not exist yet: claimed when it is made
+        Unavailable, // no lock file can be made there (a read-only folder)
+    };
+    // Takes the folder's lock file when the folder exists. Touches no database.
+    FolderClaim claimFolder();
+    // The lock file's path.
+    QString lockFile() const;
+
+    // The longest a single operation waits on locks of the database file, and
+    // how often an append tries the disk again while records are in memory.
+    static constexpr int kWaitBudgetMs = 400;
+    static constexpr int kDiskRetrySeconds = 5;
 
     // The result sets the grids bind to (DataSource4: dorills, DataSource2: dorill).
     QSqlQueryModel* DataSource4() const { return dorills_; }
@@ -76,32 +115,45 @@ public:
     QString connectionName() const { return connection_; }
 
 private:
+    enum class Change { Clear, Append, None };
+    bool apply(DrillTable table, Change change, const DrillRecord* record);
     void ensureOpen();
-    bool openDisk();
-    bool openConnection(const QString& databaseName);
-    bool checkFile(bool* broken);
-    bool makeTables();
-    bool testWrite();
+    bool tryDisk();
+    bool openDisk(const QString& connection);
+    bool prepareDisk(const QString& connection, bool* broken);
+    bool writePending(const QString& connection, QString* error);
     bool moveAside();
-    void keepInMemory(const QString& why);
-    void closeConnection();
-
-    template <class Operation>
-    bool withFallback(const char* action, Operation operation);
+    void forgetWritten();
+    void keepInMemory(const QString& why, const QString& notice);
+    bool changeNow(DrillTable table, Change change, const DrillRecord* record);
     bool reopenNow(DrillTable table);
-    bool clearNow(DrillTable table);
-    bool appendNow(DrillTable table, const DrillRecord& record);
+    void closeConnection();
+    void reopenTables(const bool wasOpen[2]);
+    bool run(const QSqlDatabase& db, const QString& sql, QString* error);
+    void limitWait(const QSqlDatabase& db);
     void report(const char* action, const QString& detail) const;
     QSqlDatabase database() const;
     QSqlQueryModel* model(DrillTable table) const;
 
+    QString folder_;
     QString file_;
+    QString connectionBase_;
     QString connection_;
+    int attempts_ = 0;
     bool onDisk_ = false;
     bool opened_ = false;   // the first use has opened the database
     bool usable_ = false;   // the connection (on disk or in memory) works
-    bool inMemory_ = false;
     bool open_[2] = {false, false};
+    std::unique_ptr<QLockFile> lock_;
+    bool locked_ = false;
+    QDeadlineTimer waitBudget_;
+    QDateTime lastDiskTry_;
+    // This copy's own record of each table: the rows given since the table
+    // was last cleared, how many of them are on disk, and whether a clear is
+    // still to be done on disk.
+    QList<DrillRecord> rows_[2];
+    qsizetype written_[2] = {0, 0};
+    bool clearPending_[2] = {false, false};
     QStringList notices_;
     QSqlQueryModel* dorills_ = nullptr;
     QSqlQueryModel* dorill_ = nullptr;

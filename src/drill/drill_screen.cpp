@@ -9,6 +9,7 @@
 #include "services/program_clock.h"
 #include "toolkit/screen_style.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSqlQueryModel>
 #include <QTimer>
@@ -313,4 +314,16 @@ void DrillScreen::screenClosing()
     // "もくじへ" ends a running countdown: its time-up box must not come up
     // later in front of another screen.
     timer3_->stop();
+}
+
+void DrillScreen::keyPressEvent(QKeyEvent* event)
+{
+    // A stray Esc in the middle of a run would close the screen at once and
+    // lose the countdown, the count and the results. "もくじへ" and the close
+    // box stay the deliberate ways out.
+    if (event->key() == Qt::Key_Escape && runInProgress()) {
+        event->accept();
+        return;
+    }
+    TopicScreen::keyPressEvent(event);
 }

@@ -19,6 +19,8 @@
 //   Stopped     answer lists, スタート, けっか  (ストップ)
 // The end of the time shows the results without changing the state, so a
 // problem left open can still be answered (and is recorded and counted).
+// Esc leaves the screen like "もくじへ" except while a run is in progress
+// (Answering, Answered): there a stray key would throw the run away.
 //
 // What a drill screen supplies:
 // - a DrillFrame: its table, menu items, time-list texts, label names and
@@ -144,11 +146,16 @@ protected:
     // True while the current problem waits for its answer.
     bool answerOpen() const { return state_ == State::Answering; }
 
+    // True from "スタート" until "ストップ": a problem is up or answered.
+    bool runInProgress() const { return state_ == State::Answering || state_ == State::Answered; }
+
     // Counts and records the judged answer of the current problem, once: a
     // problem already recorded records nothing more.
     void recordDrillAnswer(const DrillJudgement& judgement);
 
     void screenClosing() override;
+    // Esc does nothing while a run is in progress; elsewhere it leaves as "もくじへ".
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void clearDrillScreen();

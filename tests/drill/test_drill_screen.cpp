@@ -9,13 +9,21 @@
 #include "drill/drill_screen.h"
 #include "support/fake_sound_sink.h"
 #include "support/modal_driver.h"
+#include "support/other_user.h"
 #include "toolkit/pick_list.h"
 #include "services/program_clock.h"
 #include "support/scripted_random.h"
 #include "toolkit/screen_style.h"
 #include "support/widget_driver.h"
 
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -23,6 +31,12 @@
 #include <QSqlQueryModel>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <sys/mount.h>
 
 namespace {
 // Every problem of TForm5 is 7.3 x 12 with these draws.
@@ -139,6 +153,124 @@ private:
     qint64 quotient_ = -1;
     DrillJudgement last_;
 };
+
+const QString kFaultChild = QStringLiteral("--fault-child");
+
+// The child of the fault matrix: one multiplication drill on the records
+// folder of its current folder, in three steps, each begun by a line on
+// standard input so that the parent can break and mend the disk in between.
+// After each step it prints what the child saw: the boxes, the rows of the
+// grid, the state, the results and whether the records are on disk.
+class FaultChild : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drillThroughTheFault()
+    {
+        FakeSoundSink sound;
+        SetClock(10, 0, 0);
+        TDataModule1 data;
+        ScriptedRandom random(kSevenPointThreeTimesTwelve);
+        TForm5 screen;
+        ShowScreen(screen);
+        QStringList boxes;
+        AnswerEveryBox(QStringLiteral("OkButton"), &boxes);
+        auto step = [&] {
+            std::string line;
+            QVERIFY(std::getline(std::cin, line));
+            boxes.clear();
+            Clock::advanceForTesting(2 * TDataModule1::kDiskRetrySeconds);
+        };
+        auto tell = [&](const char* name) {
+            std::printf("%s boxes=%s\n%s rows=%d\n%s state=%d\n%s results=%s\n%s disk=%d\n", name,
+                        qPrintable(boxes.join(QStringLiteral(" | ")).simplified()), name,
+                        screen.grid()->model() ? screen.grid()->model()->rowCount() : -1, name, int(screen.state()),
+                        name, qPrintable(Results(screen).mid(0, 2).join(QStringLiteral(" "))), name,
+                        data.keptOnDisk());
+            std::fflush(stdout);
+        };
+
+        step(); // a run: one right answer and one wrong
+        StartDrill(screen, 0);
+        Answer(screen, kRight);
+        Click(&screen, "CuteButton4");
+        Answer(screen, kWrong);
+        tell("A");
+
+        step(); // the same run goes on: a third answer, then "ストップ"
+        Click(&screen, "CuteButton4");
+        Answer(screen, kRight);
+        Click(&screen, "CuteButton5");
+        tell("B");
+
+        step(); // a new run of one answer
+        Click(&screen, "CuteButton3");
+        Answer(screen, kRight);
+        Click(&screen, "CuteButton5");
+        tell("C");
+    }
+};
+
+// The rows of an earlier run, left in dorills before the fault.
+QList<DrillRecord> EarlierRows(int count)
+{
+    QList<DrillRecord> rows;
+    for (int nb = 1; nb <= count; ++nb)
+        rows.append({nb, QStringLiteral(" 4.%1 x 3").arg(nb), QStringLiteral("12.%1").arg(3 * nb),
+                     QStringLiteral("12.%1").arg(3 * nb), DrillMark(true), {}, {}});
+    return rows;
+}
+
+void WriteEarlierRows(const QString& folder, const QList<DrillRecord>& rows)
+{
+    TDataModule1 data(folder);
+    QVERIFY(data.ClearTable(DrillTable::Dorills));
+    for (const DrillRecord& row : rows)
+        QVERIFY(data.AppendRecord(DrillTable::Dorills, row));
+}
+
+QByteArray Hash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Every file of a folder with the hash of its bytes.
+QMap<QByteArray, QString> FilesByHash(const QString& folder)
+{
+    QMap<QByteArray, QString> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files))
+        files.insert(Hash(info.filePath()), info.fileName());
+    return files;
+}
+
+// (NB, mark) of each row: what tells the posted rows apart.
+QStringList Marks(const QList<DrillRecord>& rows)
+{
+    QStringList marks;
+    for (const DrillRecord& row : rows)
+        marks << QStringLiteral("%1%2").arg(row.NB).arg(row.HNT.trimmed());
+    return marks;
+}
+
+// A small file system of its own for the records folder, so that it can be
+// filled to the last byte. Unmounted when the test ends, however it ends.
+struct SmallDisk {
+    QString path;
+    bool mounted = false;
+    explicit SmallDisk(const QString& at)
+        : path(at)
+    {
+        mounted = ::mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", 0, "size=256k,mode=0777") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
+    }
+};
 } // namespace
 
 class DrillScreenTest : public QObject
@@ -164,6 +296,10 @@ private slots:
     void problemIsRecordedOnce();
     void brokenFileIsToldOnceAtStart();
     void failedWriteIsToldOnceAndDrillGoesOn();
+    void escapeLeavesOnlyOutsideARun_data();
+    void escapeLeavesOnlyOutsideARun();
+    void faultsLoseNoRowAndReturnToDisk_data();
+    void faultsLoseNoRowAndReturnToDisk();
 };
 
 void DrillScreenTest::statesEnableTheirControls()
@@ -609,5 +745,255 @@ void DrillScreenTest::failedWriteIsToldOnceAndDrillGoesOn()
     QCOMPARE(fx.rows(DrillTable::Dorills).size(), 1);
 }
 
-QTEST_MAIN(DrillScreenTest)
+void DrillScreenTest::escapeLeavesOnlyOutsideARun_data()
+{
+    QTest::addColumn<int>("stage"); // 0 shown, 1 answering, 2 answered, 3 stopped
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("Esc before a run") << 0 << "esc" << true;
+    QTest::newRow("Esc while answering") << 1 << "esc" << false;
+    QTest::newRow("Esc after an answer") << 2 << "esc" << false;
+    QTest::newRow("Esc after ストップ") << 3 << "esc" << true;
+    QTest::newRow("もくじへ while answering") << 1 << "back" << true;
+    QTest::newRow("close box after an answer") << 2 << "close box" << true;
+}
+
+void DrillScreenTest::escapeLeavesOnlyOutsideARun()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, way);
+    QFETCH(bool, leaves);
+    FakeSoundSink sound;
+    DrillFixture fx;
+    ScriptedRandom random(kSevenPointThreeTimesTwelve);
+    TForm5 screen;
+    ShowScreen(screen);
+    screen.FormCreate();
+    if (stage >= 1)
+        StartDrill(screen, 1);
+    if (stage >= 2)
+        Answer(screen, kRight);
+    if (stage >= 3)
+        Click(&screen, "CuteButton5");
+    const DrillScreen::State before = screen.state();
+
+    if (way == QLatin1String("esc"))
+        QTest::keyClick(&screen, Qt::Key_Escape);
+    else if (way == QLatin1String("back"))
+        Click(&screen, "CuteButton2");
+    else
+        screen.close();
+
+    QCOMPARE(screen.isVisible(), !leaves);
+    if (!leaves) {
+        // The run goes on untouched: its countdown, its state and its record.
+        QCOMPARE(screen.state(), before);
+        QVERIFY(screen.countdown()->isActive());
+        QCOMPARE(screen.problemNumber(), 1);
+        QCOMPARE(fx.rows(DrillTable::Dorills).size(), stage >= 2 ? 1 : 0);
+    }
+}
+
+void DrillScreenTest::faultsLoseNoRowAndReturnToDisk_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("mendedAfter"); // the step after which the disk works again (0: it works at once)
+    QTest::addColumn<QString>("firstBox"); // a part of the box of the first step
+    const QString cannotWrite = QStringLiteral("書きこめない");
+    const QString remade = QStringLiteral("作りなおした");
+    QTest::newRow("folder missing, cannot be made") << "no folder" << 1 << cannotWrite;
+    QTest::newRow("read-only folder") << "read-only folder" << 1 << cannotWrite;
+    QTest::newRow("read-only file") << "read-only file" << 1 << cannotWrite;
+    QTest::newRow("garbage bytes") << "garbage" << 0 << remade;
+    QTest::newRow("truncated file") << "truncated" << 0 << remade;
+    QTest::newRow("locked by another process, short") << "locked" << 1 << cannotWrite;
+    QTest::newRow("locked by another process, long") << "locked" << 2 << cannotWrite;
+    QTest::newRow("disk full") << "disk full" << 1 << cannotWrite;
+}
+
+// Each fault of the disk under a real drill run, in a child process (as nobody
+// when the test runs as root, since root writes anywhere): the child is told
+// once, the drill goes on, the grid and the results agree, no row is lost, no
+// file is deleted, and once the disk works again the records go back to it.
+void DrillScreenTest::faultsLoseNoRowAndReturnToDisk()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, mendedAfter);
+    QFETCH(QString, firstBox);
+    if (!OtherUserUnavailable().isEmpty())
+        QSKIP(qPrintable(OtherUserUnavailable()));
+
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    const QString folder = home + QStringLiteral("/kyozai");
+    const QString file = folder + QStringLiteral("/kyozai.db");
+    // The child is a copy of this program in the temporary folder, which
+    // nobody can reach wherever the build folder is.
+    const QString child = home + QStringLiteral("/child");
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), child));
+    QVERIFY(GiveToOtherUser(home));
+
+    std::unique_ptr<SmallDisk> disk;
+    QList<DrillRecord> earlier;
+    if (fault != QLatin1String("no folder"))
+        QVERIFY(QDir(home).mkdir(QStringLiteral("kyozai")));
+    if (fault == QLatin1String("disk full")) {
+        disk = std::make_unique<SmallDisk>(folder);
+        if (!disk->mounted)
+            QSKIP("a small file system cannot be mounted here (it needs root); the full disk is not tried");
+    }
+    if (fault == QLatin1String("garbage")) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 5000; ++i)
+            out.putChar(char((i * 7919 + 13) % 251));
+    } else if (fault != QLatin1String("no folder")) {
+        earlier = EarlierRows(fault == QLatin1String("truncated") ? 400 : 4);
+        WriteEarlierRows(folder, earlier);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(GiveToOtherUser(file));
+    }
+    if (fault == QLatin1String("truncated")) {
+        QFile cut(file);
+        QVERIFY(cut.resize(cut.size() * 3 / 5 + 100));
+        earlier.clear();
+    }
+    if (fault != QLatin1String("no folder"))
+        QVERIFY(GiveToOtherUser(folder));
+    QMap<QByteArray, QString> before = FilesByHash(folder);
+
+    // The fault and its mending.
+    const auto openDir = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto readOnlyDir = openDir & ~QFileDevice::Permissions(QFile::WriteOwner);
+    const QString filler = folder + QStringLiteral("/filler");
+    const QString holder = QStringLiteral("fault-holder");
+    std::function<void()> mend = [] {};
+    if (fault == QLatin1String("no folder")) {
+        QVERIFY(QFile::setPermissions(home, readOnlyDir));
+        mend = [=] { QFile::setPermissions(home, openDir); };
+    } else if (fault == QLatin1String("read-only folder")) {
+        QVERIFY(QFile::setPermissions(folder, readOnlyDir));
+        mend = [=] { QFile::setPermissions(folder, openDir); };
+    } else if (fault == QLatin1String("read-only file")) {
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        mend = [=] { QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther); };
+    } else if (fault == QLatin1String("locked")) {
+        // Another program holds the file locked for writing and reading.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        mend = [=] {
+            QSqlQuery(QSqlDatabase::database(holder)).exec(QStringLiteral("ROLLBACK"));
+            QSqlDatabase::database(holder).close();
+        };
+    } else if (fault == QLatin1String("disk full")) {
+        QFile fill(filler);
+        QVERIFY(fill.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (fill.write(block) == block.size() && fill.flush()) {
+        }
+        fill.close();
+        mend = [=] { QFile::remove(filler); };
+    }
+
+    QProcess process;
+    process.setWorkingDirectory(home);
+    StartAsOtherUser(process, child, {kFaultChild});
+    QVERIFY(process.waitForStarted());
+    QMap<QString, QString> seen;
+    auto runStep = [&](const char* name) {
+        process.write("go\n");
+        const QByteArray done = QByteArray(name) + " disk=";
+        QByteArray output;
+        while (!output.contains(done) && process.state() == QProcess::Running) {
+            process.waitForReadyRead(1000);
+            output += process.readAllStandardOutput();
+        }
+        while (!output.endsWith('\n') && process.waitForReadyRead(1000))
+            output += process.readAllStandardOutput();
+        for (const QByteArray& line : output.split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0)
+                seen.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+        }
+    };
+    const QString answered = QString::number(int(DrillScreen::State::Answered));
+    const QString stopped = QString::number(int(DrillScreen::State::Stopped));
+    const QString savedAgain = QStringLiteral("また ファイルに");
+
+    runStep("A");
+    if (mendedAfter == 1)
+        mend();
+    runStep("B");
+    if (mendedAfter < 2) // the first run is on disk, whole
+        QCOMPARE(Marks(ReadRecords(file, DrillTable::Dorills)), (QStringList{"1○", "2×", "3○"}));
+    if (mendedAfter == 2)
+        mend();
+    runStep("C");
+    QVERIFY(process.waitForFinished(60000));
+    mend();
+    QSqlDatabase::removeDatabase(holder);
+    const QByteArray errors = process.readAllStandardError();
+    QVERIFY2(process.exitCode() == 0, errors.constData());
+
+    // Told once, at the start of the run; the drill went on, its grid showing
+    // the run and agreeing with the results.
+    QVERIFY2(seen.value("A boxes").contains(firstBox), qPrintable(seen.value("A boxes")));
+    QCOMPARE(seen.value("A rows"), QStringLiteral("2"));
+    QCOMPARE(seen.value("A state"), answered);
+    QCOMPARE(seen.value("B rows"), QStringLiteral("3"));
+    QCOMPARE(seen.value("B state"), stopped);
+    QCOMPARE(seen.value("B results"), QStringLiteral("問　題： 3 ○の数： 2"));
+    QCOMPARE(seen.value("C rows"), QStringLiteral("1"));
+    QCOMPARE(seen.value("C state"), stopped);
+    QCOMPARE(seen.value("C results"), QStringLiteral("問　題： 1 ○の数： 1"));
+
+    // Back to disk once the fault is mended, told once; the rows of the run
+    // written there.
+    if (mendedAfter == 0) {
+        QCOMPARE(seen.value("B boxes"), QString());
+        QCOMPARE(seen.value("B disk"), QStringLiteral("1"));
+    } else if (mendedAfter == 1) {
+        QVERIFY2(seen.value("B boxes").contains(savedAgain), qPrintable(seen.value("B boxes")));
+        QCOMPARE(seen.value("B disk"), QStringLiteral("1"));
+    } else {
+        QCOMPARE(seen.value("B boxes"), QString()); // still in memory, and not told again
+        QCOMPARE(seen.value("B disk"), QStringLiteral("0"));
+        QVERIFY2(seen.value("C boxes").contains(savedAgain), qPrintable(seen.value("C boxes")));
+    }
+    if (mendedAfter < 2)
+        QCOMPARE(seen.value("C boxes"), QString());
+    QCOMPARE(seen.value("C disk"), QStringLiteral("1"));
+    QCOMPARE(Marks(ReadRecords(file, DrillTable::Dorills)), QStringList{QStringLiteral("1○")});
+
+    // No file was deleted: every file of the folder is still there, by its
+    // bytes (a broken file under its new name), and the lock went with the child.
+    // (The database itself is written by the drill, so it is there by name.)
+    const bool brokenFile = fault == QLatin1String("garbage") || fault == QLatin1String("truncated");
+    const QMap<QByteArray, QString> after = FilesByHash(folder);
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (it.value() == QLatin1String("kyozai.db") && !brokenFile)
+            QVERIFY(QFileInfo::exists(file));
+        else if (it.value() != QLatin1String("filler"))
+            QVERIFY2(after.contains(it.key()), qPrintable(it.value() + " is gone"));
+    }
+    if (brokenFile)
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("kyozai.db.broken-*")}, QDir::Files).size(), 1);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/kyozai.lock")));
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (app.arguments().contains(kFaultChild)) {
+        FaultChild child;
+        return QTest::qExec(&child, QStringList{app.arguments().first()});
+    }
+    DrillScreenTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_drill_screen.moc"

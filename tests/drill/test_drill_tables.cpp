@@ -4,6 +4,7 @@
 // writer killed in the middle of a drill.
 #include "drill/data_module.h"
 #include "support/drill_fixture.h"
+#include "support/other_user.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -276,11 +277,8 @@ void DrillTablesTest::unwritableDatabaseKeepsRecordsInMemory_data()
 void DrillTablesTest::unwritableDatabaseKeepsRecordsInMemory()
 {
     QFETCH(QString, layout);
-    // Root writes anywhere, so the child runs as nobody when the test runs as root.
-    const bool root = geteuid() == 0;
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (root && setpriv.isEmpty())
-        QSKIP("setpriv is needed to run the child as another user");
+    if (!OtherUserUnavailable().isEmpty())
+        QSKIP(qPrintable(OtherUserUnavailable()));
 
     QTemporaryDir dir;
     const QString home = dir.path();
@@ -322,11 +320,7 @@ void DrillTablesTest::unwritableDatabaseKeepsRecordsInMemory()
 
     QProcess process;
     process.setWorkingDirectory(home);
-    if (root)
-        process.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                QStringLiteral("--clear-groups"), child, kUseReadOnly});
-    else
-        process.start(child, {kUseReadOnly});
+    StartAsOtherUser(process, child, {kUseReadOnly});
     QVERIFY(process.waitForFinished(60000));
     const QByteArray output = process.readAllStandardOutput();
     QCOMPARE(process.exitCode(), 0);

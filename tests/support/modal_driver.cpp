@@ -45,6 +45,18 @@ void AnswerNextBox(const QString& buttonName, QString* text)
     });
 }
 
+void AnswerEveryBox(const QString& buttonName, QStringList* texts)
+{
+    WhenModal([buttonName, texts](QWidget* box) {
+        texts->append(BoxText(box));
+        if (auto* button = box->findChild<QAbstractButton*>(buttonName))
+            button->click();
+        else
+            box->close();
+        AnswerEveryBox(buttonName, texts);
+    });
+}
+
 void CloseNextBox(QString* text)
 {
     WhenModal([text](QWidget* box) {

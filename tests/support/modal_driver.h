@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -16,6 +17,10 @@ void WhenModal(std::function<void(QWidget*)> handler);
 // Clicks the button named buttonName on the next modal box, and stores the
 // box's text in *text when text is given.
 void AnswerNextBox(const QString& buttonName, QString* text = nullptr);
+
+// Clicks the button named buttonName on every modal box that comes up from
+// now on, adding each box's text to *texts.
+void AnswerEveryBox(const QString& buttonName, QStringList* texts);
 
 // Closes the next modal box by its close box.
 void CloseNextBox(QString* text = nullptr);
