@@ -1,7 +1,7 @@
 // Tests of the drill record tables: rows written and read back by another
 // connection, the folder and tables made when missing, a broken file moved
 // aside, a database that cannot be written (as a user who is not root), and a
-// writer killed in the middle of a drill.
+// writer killed in the middle of a drill, and a folder removed under the program.
 #include "drill/data_module.h"
 #include "support/drill_fixture.h"
 #include "support/other_user.h"
@@ -94,6 +94,7 @@ private slots:
     void unwritableDatabaseKeepsRecordsInMemory_data();
     void unwritableDatabaseKeepsRecordsInMemory();
     void killedWriterLosesNoPostedRow();
+    void removedFolderIsMadeAgainWithTheRun();
 };
 
 void DrillTablesTest::resultSetsAreClosedAndDiskUntouchedUntilFirstUse()
@@ -375,6 +376,23 @@ void DrillTablesTest::killedWriterLosesNoPostedRow()
     QVERIFY2(rows.size() >= reported, qPrintable(QStringLiteral("%1 rows, %2 posted").arg(rows.size()).arg(reported)));
     for (int i = 0; i < rows.size(); ++i)
         QCOMPARE(rows.at(i), Row(i + 1));
+}
+
+void DrillTablesTest::removedFolderIsMadeAgainWithTheRun()
+{
+    // A database file removed under the program (its folder deleted) would
+    // swallow every later row: the next append makes it again with the whole run.
+    DrillFixture fx;
+    QVERIFY(fx.data().ClearTable(DrillTable::Dorills));
+    QVERIFY(fx.data().AppendRecord(DrillTable::Dorills, Row(1)));
+    QVERIFY(fx.data().AppendRecord(DrillTable::Dorills, Row(2)));
+    QVERIFY(QDir(fx.folder() + QStringLiteral("/kyozai")).removeRecursively());
+    QVERIFY(fx.data().AppendRecord(DrillTable::Dorills, Row(3)));
+    QVERIFY(fx.data().keptOnDisk());
+    QCOMPARE(fx.rows(DrillTable::Dorills), (QList<DrillRecord>{Row(1), Row(2), Row(3)}));
+    QCOMPARE(fx.data().DataSource4()->rowCount(), 3);
+    QCOMPARE(fx.data().claimFolder(), TDataModule1::FolderClaim::Held);
+    QVERIFY(QFileInfo::exists(fx.data().lockFile()));
 }
 
 int main(int argc, char* argv[])
