@@ -185,7 +185,7 @@ private slots:
             std::printf("%s boxes=%s\n%s rows=%d\n%s state=%d\n%s results=%s\n%s disk=%d\n", name,
                         qPrintable(boxes.join(QStringLiteral(" | ")).simplified()), name,
                         screen.grid()->model() ? screen.grid()->model()->rowCount() : -1, name, int(screen.state()),
-                        name, qPrintable(Results(screen).mid(0, 2).join(QStringLiteral(" "))), name,
+                        name, qPrintable(DrillResults(screen).mid(0, 2).join(QStringLiteral(" "))), name,
                         data.keptOnDisk());
             std::fflush(stdout);
         };
@@ -770,7 +770,7 @@ void DrillScreenTest::escapeLeavesOnlyOutsideARun()
     ShowScreen(screen);
     screen.FormCreate();
     if (stage >= 1)
-        StartDrill(screen, 1);
+        StartDrill(screen, 0, 1);
     if (stage >= 2)
         Answer(screen, kRight);
     if (stage >= 3)
