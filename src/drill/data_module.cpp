@@ -262,7 +262,7 @@ bool TDataModule1::tryDisk()
     usable_ = true;
     if (fromMemory) {
         qWarning("kyozai: %s can be written again; the records are saved there", qPrintable(file_));
-        notices_ << kSavedAgainNotice;
+        tell(kSavedAgainNotice, false);
     }
     reopenTables(wasOpen);
     return true;
@@ -387,7 +387,7 @@ bool TDataModule1::moveAside()
     }
     qWarning("kyozai: %s was not a database; moved it to %s and made a new one", qPrintable(file_),
              qPrintable(target));
-    notices_ << BrokenFileNotice(QFileInfo(target).fileName());
+    tell(BrokenFileNotice(QFileInfo(target).fileName()));
     return true;
 }
 
@@ -440,7 +440,7 @@ void TDataModule1::keepInMemory(const QString& why, const QString& notice)
         made = made && run(db, QString::fromLatin1(sql), &error);
     if (!made) {
         report("make the tables in memory", db.lastError().text() + error);
-        notices_ << kNoRecordsNotice;
+        tell(kNoRecordsNotice);
         return;
     }
     // The memory tables start from this copy's own rows, never from the
@@ -452,7 +452,7 @@ void TDataModule1::keepInMemory(const QString& why, const QString& notice)
         }
     }
     usable_ = true;
-    notices_ << notice;
+    tell(notice);
     reopenTables(wasOpen);
 }
 
@@ -580,9 +580,18 @@ bool TDataModule1::reopenNow(DrillTable table)
     return true;
 }
 
-QString TDataModule1::takeNotice()
+void TDataModule1::tell(const QString& notice, bool warning)
+{
+    notices_ << notice;
+    noticeWarns_ = noticeWarns_ || warning;
+}
+
+QString TDataModule1::takeNotice(bool* warning)
 {
     QString text = notices_.join(QStringLiteral("\n\n"));
     notices_.clear();
+    if (warning)
+        *warning = noticeWarns_;
+    noticeWarns_ = false;
     return text;
 }

@@ -104,8 +104,10 @@ public:
     bool AppendRecord(DrillTable table, const DrillRecord& record);
 
     // A message for the child about the records (a broken file replaced,
-    // records that cannot be saved). Each is given once; empty when there is none.
-    QString takeNotice();
+    // records that cannot be saved, records saved again). Each is given once;
+    // empty when there is none. *warning (when given) tells whether any of it
+    // is bad news; "saved again" alone is not.
+    QString takeNotice(bool* warning = nullptr);
 
     // The absolute path of the database file.
     QString databaseFile() const { return file_; }
@@ -131,6 +133,7 @@ private:
     void reopenTables(const bool wasOpen[2]);
     bool run(const QSqlDatabase& db, const QString& sql, QString* error);
     void limitWait(const QSqlDatabase& db);
+    void tell(const QString& notice, bool warning = true);
     void report(const char* action, const QString& detail) const;
     QSqlDatabase database() const;
     QSqlQueryModel* model(DrillTable table) const;
@@ -155,6 +158,7 @@ private:
     qsizetype written_[2] = {0, 0};
     bool clearPending_[2] = {false, false};
     QStringList notices_;
+    bool noticeWarns_ = false;
     QSqlQueryModel* dorills_ = nullptr;
     QSqlQueryModel* dorill_ = nullptr;
 };

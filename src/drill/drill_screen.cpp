@@ -299,9 +299,14 @@ void DrillScreen::showTableNotice()
     TDataModule1* data = DataModule1();
     if (!data)
         return;
-    const QString notice = data->takeNotice();
-    if (!notice.isEmpty())
+    bool warning = true;
+    const QString notice = data->takeNotice(&warning);
+    if (notice.isEmpty())
+        return;
+    if (warning)
         ShowWarning(this, notice);
+    else
+        ShowInformation(this, notice); // the records are saved again: good news
 }
 
 void DrillScreen::DigitPicked()

@@ -5,6 +5,7 @@
 #include "drill/data_module.h"
 #include "support/drill_fixture.h"
 #include "support/other_user.h"
+#include "services/program_clock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -95,6 +96,7 @@ private slots:
     void unwritableDatabaseKeepsRecordsInMemory();
     void killedWriterLosesNoPostedRow();
     void removedFolderIsMadeAgainWithTheRun();
+    void recordsGoBackToDiskAfterAFewSeconds();
 };
 
 void DrillTablesTest::resultSetsAreClosedAndDiskUntouchedUntilFirstUse()
@@ -393,6 +395,43 @@ void DrillTablesTest::removedFolderIsMadeAgainWithTheRun()
     QCOMPARE(fx.data().DataSource4()->rowCount(), 3);
     QCOMPARE(fx.data().claimFolder(), TDataModule1::FolderClaim::Held);
     QVERIFY(QFileInfo::exists(fx.data().lockFile()));
+}
+
+void DrillTablesTest::recordsGoBackToDiskAfterAFewSeconds()
+{
+    Clock::setNowForTesting(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+    {
+        DrillFixture fx;
+        QVERIFY(fx.data().ClearTable(DrillTable::Dorills));
+        QVERIFY(fx.data().AppendRecord(DrillTable::Dorills, Row(1)));
+        // Every write through the module's connection fails from now on.
+        QVERIFY(QSqlQuery(QSqlDatabase::database(fx.data().connectionName()))
+                    .exec(QStringLiteral("PRAGMA query_only = ON")));
+        QVERIFY(fx.data().AppendRecord(DrillTable::Dorills, Row(2)));
+        bool warning = false;
+        QVERIFY(fx.data().takeNotice(&warning).contains(QStringLiteral("書きこめない")));
+        QVERIFY(warning);
+        QVERIFY(!fx.data().keptOnDisk());
+
+        // Too soon to try the disk again: the row joins the run in memory.
+        Clock::advanceForTesting(1);
+        QVERIFY(fx.data().AppendRecord(DrillTable::Dorills, Row(3)));
+        QVERIFY(!fx.data().keptOnDisk());
+        QCOMPARE(fx.data().DataSource4()->rowCount(), 3);
+        QCOMPARE(fx.rows(DrillTable::Dorills), QList<DrillRecord>{Row(1)});
+
+        // A few seconds on, the next append finds the disk working: the run's
+        // rows are written there, told once, as good news.
+        Clock::advanceForTesting(TDataModule1::kDiskRetrySeconds);
+        QVERIFY(fx.data().AppendRecord(DrillTable::Dorills, Row(4)));
+        QVERIFY(fx.data().keptOnDisk());
+        QCOMPARE(fx.rows(DrillTable::Dorills), (QList<DrillRecord>{Row(1), Row(2), Row(3), Row(4)}));
+        QCOMPARE(fx.data().DataSource4()->rowCount(), 4);
+        QVERIFY(fx.data().takeNotice(&warning).contains(QStringLiteral("また ファイルに")));
+        QVERIFY(!warning);
+        QCOMPARE(fx.data().takeNotice(), QString());
+    }
+    Clock::setNowForTesting(QDateTime());
 }
 
 int main(int argc, char* argv[])
