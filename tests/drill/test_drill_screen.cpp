@@ -777,8 +777,8 @@ void DrillScreenTest::escapeLeavesOnlyOutsideARun()
         Click(&screen, "CuteButton5");
     const DrillScreen::State before = screen.state();
 
-    if (way == QLatin1String("esc"))
-        QTest::keyClick(&screen, Qt::Key_Escape);
+    if (way == QLatin1String("esc")) // to the widget with the focus, as a real key goes
+        QTest::keyClick(screen.focusWidget() ? screen.focusWidget() : &screen, Qt::Key_Escape);
     else if (way == QLatin1String("back"))
         Click(&screen, "CuteButton2");
     else
