@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_packages.sh
+# ccache reuses compiles across clones of the tree when paths are relative to it.
+export CCACHE_BASEDIR="$PWD"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)" --target kazerumi
 exec ./build/kazerumi "$@"

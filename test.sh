@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_packages.sh
+# ccache reuses compiles across clones of the tree when paths are relative to it.
+export CCACHE_BASEDIR="$PWD"
 
 build=build
 flags=()
