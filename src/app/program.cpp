@@ -4,6 +4,7 @@
 #include "app/contents_screen.h"
 #include "app/screen_registry.h"
 #include "drill/data_module.h"
+#include "services/sound_module.h"
 
 Program::Program(const QString& recordsFolder)
     : data_(std::make_unique<TDataModule1>(recordsFolder))
@@ -13,12 +14,25 @@ Program::Program(const QString& recordsFolder)
     // are first pressed, so start-up builds the contents screen alone.
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    sound_.reset();
+    contents_.reset();
+    data_.reset();
+}
 
 TopicScreen* Program::screen(const QString& className) const
 {
     const TopicButton* topic = FindTopicButton(className.toLatin1().constData());
     return topic ? contents_->topicScreen(topic->number) : nullptr;
+}
+
+void Program::loadSoundAfterFirstPaint()
+{
+    if (sound_)
+        return;
+    sound_ = std::make_unique<SoundModule>();
+    QObject::connect(contents_.get(), &TForm1::firstPainted, contents_.get(), [this] { sound_->load(); });
 }
 
 void Program::show()

@@ -8,14 +8,12 @@
 #include "toolkit/screen_clock.h"
 #include "toolkit/speaker_off_mark.h"
 #include "toolkit/topic_screen.h"
-#include "services/effect_sound_sink.h"
+#include "services/sound_module.h"
 #include "support/widget_driver.h"
 
 #include "services/program_folder.h"
 
-#include <QAudioDevice>
 #include <QLabel>
-#include <QMediaDevices>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QListWidget>
@@ -31,6 +29,7 @@ private slots:
     void cueOutsideTableReplaysLastFile();
     void playerWithoutDeviceOrFilesIsSilent();
     void speakerMarkShowsWhileSoundIsUnavailable();
+    void missingPlayerModuleLeavesProgramSilent();
     void cueFileNames_data();
     void cueFileNames();
 
@@ -80,31 +79,51 @@ void ServicesTest::cueOutsideTableReplaysLastFile()
 
 void ServicesTest::playerWithoutDeviceOrFilesIsSilent()
 {
-    // No cue files at all, and (on CI) no audio output: every cue still
-    // returns at once, with no box and no error.
+    // The real player from its module, with no cue files at all and (on CI)
+    // no audio output: every cue still returns at once, with no box and no error.
     QTemporaryDir empty;
-    SetProgramFolder(empty.path());
-    EffectSoundSink player;
-    InstallSoundSink(&player);
-    SetSoundEnabled(true);
+    FakeSoundSink before;
+    {
+        SetSoundAvailable(true);
+        SoundModule module(QStringLiteral(KAZERUMI_DATA_DIR), empty.path());
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        // Without cue files (and, on CI, without an audio output) the
+        // screens are told that nothing can be heard.
+        QVERIFY(!SoundIsAvailable());
+        QVERIFY(module.sink());
+        QVERIFY(module.load()); // a second load keeps the one player
+        for (int cue = 1; cue <= kCueCount; ++cue)
+            SoundCue(cue);
+        SoundCue(0);
+        // The cues went to the module's player, not to the sink before it.
+        QVERIFY(before.played.isEmpty());
+    }
+    // The module took its player away as it ended: these cues have no sink
+    // and must not reach the deleted player.
+    SoundCue(14);
+    SoundCue(0);
+    QVERIFY(before.played.isEmpty());
     SetSoundAvailable(true);
-    player.load();
-    QCOMPARE(player.playerCount(), QMediaDevices::audioOutputs().isEmpty() ? 0 : kCueCount);
-    // Either way the screens are told that nothing can be heard.
-    QVERIFY(!SoundIsAvailable());
-    for (int cue = 1; cue <= kCueCount; ++cue)
-        SoundCue(cue);
-    InstallSoundSink(nullptr);
-    SetSoundEnabled(false);
+}
 
-    // With every cue file in place, sound is available exactly when the
-    // machine has an audio output.
-    UseBuiltData();
-    EffectSoundSink built;
-    built.load();
-    QCOMPARE(SoundIsAvailable(), !QMediaDevices::audioOutputs().isEmpty());
+void ServicesTest::missingPlayerModuleLeavesProgramSilent()
+{
+    QTemporaryDir empty;
+    FakeSoundSink previous;
+    {
+        SoundModule module(empty.path(), empty.path());
+        QVERIFY(!module.load());
+        QVERIFY(!module.sink());
+        QVERIFY(!module.errorString().isEmpty());
+        QVERIFY(module.tried());
+        QVERIFY(!SoundIsAvailable());
+        // A failed load leaves whatever sink there was in place.
+        SoundCue(12);
+        QCOMPARE(previous.played, QList<int>{12});
+    }
+    SoundCue(13);
+    QCOMPARE(previous.played, (QList<int>{12, 13}));
     SetSoundAvailable(true);
-    SetProgramFolder(QString());
 }
 
 namespace {
