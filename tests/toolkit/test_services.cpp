@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
