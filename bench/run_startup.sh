@@ -40,11 +40,11 @@ measure() {
     }' "$scratch/runs"
 }
 
-if [[ -z "$platform" && -x "$(command -v xvfb-run)" ]]; then
-  export QT_QPA_PLATFORM=xcb
-  export -f measure
-  export bin runs
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c measure
+if [[ -n "${KAZERUMI_UNDER_XVFB:-}" ]]; then
+  measure
+elif [[ -z "$platform" && -x "$(command -v xvfb-run)" ]]; then
+  # The same script again, inside one X server for all the runs.
+  KAZERUMI_UNDER_XVFB=1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$runs" xcb
 else
   export QT_QPA_PLATFORM=${platform:-offscreen}
   measure

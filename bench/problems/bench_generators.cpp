@@ -3,7 +3,9 @@
 // lowest value, or every draw the highest) that make the generators' checks
 // fail again and again, so their retry bounds are reached. Prints, for each
 // generator and source, the draws per problem (the most seen) and the time per
-// problem (median and slowest) in microseconds.
+// problem (median, 99th percentile and slowest) in microseconds. The slowest
+// of a single call also catches the machine's own hiccups (another process
+// taking the core); the percentile shows what the generator itself costs.
 // Usage: bench_generators [problems per generator and source]  (default 2000)
 #include "screens/approx/approx_problems.h"
 #include "screens/decimals/multiplication_drill_problems.h"
@@ -91,7 +93,6 @@ const std::vector<Generator>& Generators()
         {"MakePercentScreenProblem(1)", [](RandomSource& r) { Keep(MakePercentScreenProblem(r, 1)); }},
         {"MakePercentScreenProblem(2)", [](RandomSource& r) { Keep(MakePercentScreenProblem(r, 2)); }},
         {"MakePercentScreenProblem(3)", [](RandomSource& r) { Keep(MakePercentScreenProblem(r, 3)); }},
-        {"MakePercentScreenProblem(4)", [](RandomSource& r) { Keep(MakePercentScreenProblem(r, 4)); }},
         {"MakePercentDrillProblem(1..4)",
          [](RandomSource& r) {
              for (int item = 1; item <= kPercentDrillMix; ++item)
@@ -115,7 +116,8 @@ int main(int argc, char* argv[])
                    {CountingSource::Lowest, "all lowest"},
                    {CountingSource::Highest, "all highest"}};
 
-    std::printf("%-32s %-12s %10s %12s %12s\n", "generator", "source", "max draws", "median us", "slowest us");
+    std::printf("%-32s %-12s %10s %10s %10s %11s\n", "generator", "source", "max draws", "median us", "p99 us",
+                "slowest us");
     double slowest = 0;
     const char* slowestName = "";
     for (const Generator& generator : Generators()) {
@@ -136,12 +138,13 @@ int main(int argc, char* argv[])
             }
             std::sort(times.begin(), times.end());
             const double median = times[times.size() / 2];
+            const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
             if (times.back() > slowest) {
                 slowest = times.back();
                 slowestName = generator.name;
             }
-            std::printf("%-32s %-12s %10lld %12.1f %12.1f\n", generator.name, source.name,
-                        static_cast<long long>(maxDraws), median, times.back());
+            std::printf("%-32s %-12s %10lld %10.1f %10.1f %11.1f\n", generator.name, source.name,
+                        static_cast<long long>(maxDraws), median, p99, times.back());
         }
     }
     std::printf("slowest problem: %.1f us (%s)\n", slowest, slowestName);

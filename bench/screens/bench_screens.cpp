@@ -27,11 +27,21 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <random>
 
 namespace {
 bool boxCame = false;
+
+// This thread's processor time in milliseconds: unlike the wall clock, it
+// does not count the time other programs on a busy machine took the core.
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 // Shows the screen (after its reset) and returns once it has painted.
 void ShowAndPaint(TopicScreen* screen)
@@ -70,8 +80,10 @@ std::vector<Control> Controls(TopicScreen* screen)
 }
 
 struct Timing {
-    std::vector<double> ms;
+    std::vector<double> ms;  // wall clock, press to repainted
+    std::vector<double> cpu; // this thread's processor time for the same
     double slowest() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+    double slowestCpu() const { return cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end()); }
     double median() const
     {
         std::vector<double> sorted = ms;
@@ -108,19 +120,25 @@ int main(int argc, char* argv[])
 
     std::mt19937 pick(20061211u);
     QMap<QString, Timing> byControl;
-    std::printf("%-8s %14s %16s %10s %9s %12s  %s\n", "screen", "first open ms", "later open ms", "clicks", "controls",
-                "slowest ms", "slowest control");
+    std::printf("%-8s %18s %8s %16s %8s %9s %11s  %s\n", "screen", "first open (made)", "cpu ms", "later med/max",
+                "clicks",
+                "controls", "slowest cpu", "slowest control");
     double slowestOpen = 0;
+    double slowestOpenCpu = 0;
     for (const Chapter& chapter : Chapters()) {
         for (const TopicButton& topic : chapter.buttons) {
             if (!topic.make)
                 continue;
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = CpuMs();
             TopicScreen* screen = program.contents()->topicScreen(topic.number);
+            const double made = timer.nsecsElapsed() / 1e6;
             ShowAndPaint(screen);
             const double first = timer.nsecsElapsed() / 1e6;
+            const double firstCpu = CpuMs() - cpuStart;
             slowestOpen = std::max(slowestOpen, first);
+            slowestOpenCpu = std::max(slowestOpenCpu, firstCpu);
             screen->hide();
             QApplication::processEvents();
 
@@ -142,6 +160,7 @@ int main(int argc, char* argv[])
                     break;
                 const Control& control = controls[pick() % controls.size()];
                 boxCame = false;
+                const double clickCpu = CpuMs();
                 timer.restart();
                 if (control.item >= 0) {
                     auto* list = static_cast<PickList*>(control.widget);
@@ -152,11 +171,14 @@ int main(int argc, char* argv[])
                 screen->repaint();
                 QApplication::processEvents();
                 const double ms = timer.nsecsElapsed() / 1e6;
+                const double cpu = CpuMs() - clickCpu;
                 if (boxCame) {
                     ++boxes;
                     continue;
                 }
-                mine[control.widget->objectName()].ms.push_back(ms);
+                Timing& timing = mine[control.widget->objectName()];
+                timing.ms.push_back(ms);
+                timing.cpu.push_back(cpu);
             }
             screen->hide();
             QApplication::processEvents();
@@ -165,12 +187,13 @@ int main(int argc, char* argv[])
             double slowest = 0;
             for (auto it = mine.cbegin(); it != mine.cend(); ++it) {
                 byControl[QStringLiteral("%1 %2").arg(topic.className, it.key())] = it.value();
-                if (it.value().slowest() > slowest) {
-                    slowest = it.value().slowest();
+                if (it.value().slowestCpu() > slowest) {
+                    slowest = it.value().slowestCpu();
                     slowestName = it.key();
                 }
             }
-            std::printf("%-8s %14.1f %10.1f/%5.1f %10d %9lld %12.2f  %s%s\n", topic.className, first, later.median(),
+            std::printf("%-8s %9.1f (%5.1f) %8.1f %10.1f/%5.1f %8d %9lld %11.2f  %s%s\n", topic.className, first, made,
+                        firstCpu, later.median(),
                         later.slowest(), clicks - boxes, static_cast<long long>(mine.size()), slowest,
                         qPrintable(slowestName),
                         boxes ? qPrintable(QStringLiteral(" (%1 clicks brought a box, left out)").arg(boxes)) : "");
@@ -179,12 +202,15 @@ int main(int argc, char* argv[])
 
     std::vector<std::pair<double, QString>> ranked;
     for (auto it = byControl.cbegin(); it != byControl.cend(); ++it)
-        ranked.emplace_back(it.value().slowest(), it.key());
+        ranked.emplace_back(it.value().slowestCpu(), it.key());
     std::sort(ranked.rbegin(), ranked.rend());
-    std::printf("\nslowest first opening: %.1f ms\nslowest controls (slowest / median ms over their clicks):\n",
-                slowestOpen);
-    for (size_t i = 0; i < std::min<size_t>(10, ranked.size()); ++i)
-        std::printf("  %-24s %8.2f / %6.2f  (%zu clicks)\n", qPrintable(ranked[i].second), ranked[i].first,
-                    byControl[ranked[i].second].median(), byControl[ranked[i].second].ms.size());
+    std::printf("\nslowest first opening: %.1f ms wall, %.1f ms cpu\n"
+                "slowest controls by cpu (slowest cpu ms; wall ms median / slowest; clicks):\n",
+                slowestOpen, slowestOpenCpu);
+    for (size_t i = 0; i < std::min<size_t>(12, ranked.size()); ++i) {
+        const Timing& t = byControl[ranked[i].second];
+        std::printf("  %-24s %8.2f   %7.2f / %7.2f  %5zu\n", qPrintable(ranked[i].second), ranked[i].first, t.median(),
+                    t.slowest(), t.ms.size());
+    }
     return 0;
 }
