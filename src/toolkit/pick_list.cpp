@@ -88,6 +88,12 @@ void PickList::clearPick()
     update();
 }
 
+void PickList::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    update();
+}
+
 QRect PickList::editRect() const
 {
     return QRect(0, 0, look_.width, look_.editHeight);
@@ -128,9 +134,9 @@ void PickList::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(font_);
     const QColor text = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
-    // A list that cannot be picked keeps its white ground and greys its
-    // text; the picked row stays black on yellow.
-    const QColor background = Qt::white;
+    // A list that cannot be picked keeps its ground and greys its text; the
+    // picked row stays black on yellow.
+    const QColor background = background_;
 
     // The edit line.
     const QRect edit = editRect();

@@ -8,6 +8,7 @@
 // made opening a screen many times slower.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
@@ -42,6 +43,11 @@ public:
     void clearPick();
 
     QStringList items() const { return items_; }
+
+    // The ground of the edit line and the rows (white unless set); the
+    // picked row keeps its yellow.
+    void setBackground(const QColor& colour);
+    QColor background() const { return background_; }
 
     // Where item index stands in the widget now (scrolled into view first
     // when the list shows fewer rows than it has items); empty for no item.
@@ -78,6 +84,7 @@ private:
     QFont font_;
     Qt::Alignment alignment_;
     QString editText_;
+    QColor background_{Qt::white};
     int firstRow_ = 0;   // the top row shown, when the list scrolls
     int pressedRow_ = -1;
 };

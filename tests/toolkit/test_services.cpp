@@ -412,6 +412,15 @@ void ServicesTest::pickListPaintsPickAndGreysWhenDisabled()
 
     list->clearPick();
     QCOMPARE(ground(3), QColor(Qt::white));
+
+    // A tinted list (the fraction screens' lists) keeps the yellow of its pick.
+    list->setEnabled(true);
+    list->setBackground(QColor(0xe1, 0xfe, 0xcf));
+    list->setItemIndex(5);
+    QCOMPARE(ground(4), QColor(0xe1, 0xfe, 0xcf));
+    QCOMPARE(ground(5), QColor(0xff, 0xd8, 0x6b));
+    QCOMPARE(list->grab().toImage().pixelColor(list->editRect().left() + 2, list->editRect().top() + 2),
+             QColor(0xe1, 0xfe, 0xcf));
 }
 
 void ServicesTest::pickListWithFewerRowsScrollsToItem()
