@@ -6,8 +6,10 @@
 // problem (median, 99th percentile and slowest) in microseconds. The slowest
 // of a single call also catches the machine's own hiccups (another process
 // taking the core); the percentile shows what the generator itself costs.
+// The fraction generators have a benchmark of their own (bench_fractions).
 // Usage: bench_generators [problems per generator and source]  (default 2000)
 #include "screens/approx/approx_problems.h"
+#include "screens/division/division_problems.h"
 #include "screens/decimals/multiplication_drill_problems.h"
 #include "screens/decimals/multiplication_problems.h"
 #include "screens/decimals/place_value_problems.h"
@@ -84,6 +86,16 @@ const std::vector<Generator>& Generators()
         {"MakeMultiplicationProblem(2)", [](RandomSource& r) { Keep(MakeMultiplicationProblem(2, r)); }},
         {"MakeDrillProduct(1)", [](RandomSource& r) { Keep(MakeDrillProduct(1, r)); }},
         {"MakeDrillProduct(2)", [](RandomSource& r) { Keep(MakeDrillProduct(2, r)); }},
+        {"MakeDivisionProblem(1..7)",
+         [](RandomSource& r) {
+             for (int subTopic = 1; subTopic <= 7; ++subTopic)
+                 Keep(MakeDivisionProblem(subTopic, r));
+         }},
+        {"MakeDrillDivisionProblem(1..7)",
+         [](RandomSource& r) {
+             for (int subTopic = 1; subTopic <= 7; ++subTopic)
+                 Keep(MakeDrillDivisionProblem(subTopic, r));
+         }},
         {"MakeSumPairProblem", Call<MakeSumPairProblem>},
         {"MakeProductPairProblem", Call<MakeProductPairProblem>},
         {"MakeDistributiveProblem", Call<MakeDistributiveProblem>},
