@@ -15,7 +15,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -78,8 +77,7 @@ void TimeGenerator(const char* what, const std::vector<int>& draws, FractionProb
 
 void ClickItem(PickList* list, int index)
 {
-    QListWidget* widget = list->list();
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(index)).center());
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->itemRect(index).center());
 }
 
 void TimeSubmit(TForm13& screen, int menuIndex, const char* what)

@@ -144,6 +144,16 @@ void TForm1::About1Click()
     ShowInformation(this, QStringLiteral("Kazerumi\nVersion 1.1"));
 }
 
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    TopicScreen::paintEvent(event);
+    if (painted_)
+        return;
+    painted_ = true;
+    // Queued, so that it runs once this paint has reached the screen.
+    QTimer::singleShot(0, this, &TForm1::firstPainted);
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     // Esc would close the main window and end the program without asking.

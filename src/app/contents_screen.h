@@ -35,6 +35,11 @@ public:
     // The help document beside the program.
     static QString helpFileName();
 
+signals:
+    // Sent once, just after the screen has painted for the first time:
+    // whatever is not needed to show the window starts from here.
+    void firstPainted();
+
 public slots:
     void Timer3Timer();
     void utorial1Click();
@@ -42,6 +47,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::array<CuteButton*, 16> buttons_{};
@@ -49,4 +55,5 @@ private:
     QTimer* soundTimer_ = nullptr;
     QMenuBar* menu_ = nullptr;
     HelpWindow* help_ = nullptr;
+    bool painted_ = false;
 };

@@ -3,10 +3,8 @@
 #include "app/shown_report.h"
 #include "services/records_folder.h"
 #include "toolkit/screen_style.h"
-#include "services/effect_sound_sink.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -19,16 +17,11 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(KAZERUMI_APP_ID));
     QApplication::setFont(ScreenFont(16));
 
-    // The program's one sound player, used by every screen through SoundCue.
-    EffectSoundSink player;
-    player.setObjectName(QStringLiteral("MediaPlayer1"));
-    InstallSoundSink(&player);
-
+    // The program (and with it the sound player) ends before the application.
     Program program(RecordsFolder());
+    program.loadSoundAfterFirstPaint();
     if (!program.start())
         return 0;
     QuitWhenShownIfAsked(program);
-    // The cue files load once the window is up, so they never delay it.
-    QTimer::singleShot(0, &player, &EffectSoundSink::load);
     return app.exec();
 }

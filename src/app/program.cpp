@@ -5,6 +5,7 @@
 #include "app/screen_registry.h"
 #include "drill/data_module.h"
 #include "toolkit/message_boxes.h"
+#include "services/sound_module.h"
 
 Program::Program(const QString& recordsFolder)
     : data_(std::make_unique<TDataModule1>(recordsFolder))
@@ -14,7 +15,12 @@ Program::Program(const QString& recordsFolder)
     // are first pressed, so start-up builds the contents screen alone.
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    sound_.reset();
+    contents_.reset();
+    data_.reset();
+}
 
 TopicScreen* Program::screen(const QString& className) const
 {
@@ -33,6 +39,14 @@ bool Program::start()
     }
     show();
     return true;
+}
+
+void Program::loadSoundAfterFirstPaint()
+{
+    if (sound_)
+        return;
+    sound_ = std::make_unique<SoundModule>();
+    QObject::connect(contents_.get(), &TForm1::firstPainted, contents_.get(), [this] { sound_->load(); });
 }
 
 void Program::show()

@@ -1,8 +1,6 @@
 // EffectSoundSink: the program's sound player over Qt Multimedia.
 #include "services/effect_sound_sink.h"
 
-#include "services/program_folder.h"
-
 #include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -11,42 +9,43 @@
 
 #include <algorithm>
 
-EffectSoundSink::EffectSoundSink(QObject* parent)
+EffectSoundSink::EffectSoundSink(const QStringList& cueFiles, AvailabilityReport report, QObject* parent)
     : QObject(parent)
 {
+    setObjectName(QStringLiteral("MediaPlayer1"));
+    const auto tell = [report](bool available) {
+        if (report)
+            report(available);
+    };
+    // Without an audio output QSoundEffect reports itself playing forever and
+    // warns on every cue; such a machine simply stays silent.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        tell(false);
+        return;
+    }
+    const int count = std::min(int(cueFiles.size()), kCueCount);
+    bool allFound = count == kCueCount;
+    for (int i = 0; i < count; ++i)
+        allFound = allFound && QFileInfo::exists(cueFiles.at(i));
+    tell(allFound);
+    for (int i = 0; i < count; ++i) {
+        auto* effect = new QSoundEffect(this);
+        // The file loads in the background; a missing or unreadable file
+        // leaves the effect in its error state, where play() does nothing.
+        connect(effect, &QSoundEffect::statusChanged, this, [effect, report] {
+            if (effect->status() == QSoundEffect::Error && report)
+                report(false);
+        });
+        effect->setSource(QUrl::fromLocalFile(cueFiles.at(i)));
+        effects_[i] = effect;
+    }
 }
 
 EffectSoundSink::~EffectSoundSink()
 {
-    UninstallSoundSink(this);
-}
-
-void EffectSoundSink::load()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    // Without an audio output QSoundEffect reports itself playing forever and
-    // warns on every cue; such a machine simply stays silent.
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        SetSoundAvailable(false);
-        return;
-    }
-    bool allFound = true;
-    for (int cue = 1; cue <= kCueCount; ++cue)
-        allFound = allFound && QFileInfo::exists(ProgramFolder() + CueFileName(cue));
-    SetSoundAvailable(allFound);
-    for (int cue = 1; cue <= kCueCount; ++cue) {
-        auto* effect = new QSoundEffect(this);
-        // The file loads in the background; a missing or unreadable file
-        // leaves the effect in its error state, where play() does nothing.
-        connect(effect, &QSoundEffect::statusChanged, this, [effect] {
-            if (effect->status() == QSoundEffect::Error)
-                SetSoundAvailable(false);
-        });
-        effect->setSource(QUrl::fromLocalFile(ProgramFolder() + CueFileName(cue)));
-        effects_[cue - 1] = effect;
-    }
+    // The effects are children and go with the player, the one playing
+    // stopped first.
+    stop();
 }
 
 int EffectSoundSink::playerCount() const
@@ -70,4 +69,9 @@ void EffectSoundSink::play(int cue)
         return;
     effect->play();
     playing_ = effect;
+}
+
+SoundSink* KazerumiCreateSoundSink(const QStringList* cueFiles, void (*report)(bool available))
+{
+    return new EffectSoundSink(cueFiles ? *cueFiles : QStringList(), report);
 }

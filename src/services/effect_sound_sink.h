@@ -1,28 +1,35 @@
-// EffectSoundSink: the program's player, one QSoundEffect per cue. It lives in
-// a library of its own so that only the program, never a problem half, pulls in
-// Qt Multimedia.
+// EffectSoundSink: the program's player, one QSoundEffect per cue. It is built
+// as a small module of its own (kazerumi_sound) that the program loads once
+// its first window has painted, so Qt Multimedia and everything it pulls in
+// never delay the start. The module exports one C function,
+// KazerumiCreateSoundSink, that makes the player; SoundModule loads it.
 #pragma once
 
 #include "services/sound_cue.h"
 
 #include <QObject>
+#include <QStringList>
 #include <array>
 
 class QSoundEffect;
 
-// The program's player: one QSoundEffect per cue, loaded once. Loading is
-// started by load() after the window is up, and is skipped entirely on a
-// machine without an audio output.
+// The player: one QSoundEffect per cue, loaded as it is made. On a machine
+// without an audio output nothing is loaded and every cue is silent.
 class EffectSoundSink : public QObject, public SoundSink
 {
     Q_OBJECT
 public:
-    explicit EffectSoundSink(QObject* parent = nullptr);
+    // Told whether the cues can be heard: false without an audio output or
+    // when a cue file is missing or cannot be read.
+    using AvailabilityReport = void (*)(bool available);
+
+    // cueFiles: the full path of cue 1, 2, ... (at most kCueCount).
+    explicit EffectSoundSink(const QStringList& cueFiles, AvailabilityReport report = nullptr,
+                             QObject* parent = nullptr);
     ~EffectSoundSink() override;
 
-    void load();
-    // How many cues have a player: 20 once loaded on a machine with an audio
-    // output, 0 on one without.
+    // How many cues have a player: one per file once loaded on a machine with
+    // an audio output, 0 on one without.
     int playerCount() const;
     void stop() override;
     void play(int cue) override;
@@ -30,5 +37,11 @@ public:
 private:
     std::array<QSoundEffect*, kCueCount> effects_{};
     QSoundEffect* playing_ = nullptr;
-    bool loaded_ = false;
 };
+
+// The module's one entry point: makes a player for the given cue files, which
+// tells report whether they can be heard. The module shares no code or state
+// with the program, so the program passes in what the player needs.
+// The caller owns the player and deletes it while the application exists.
+extern "C" Q_DECL_EXPORT SoundSink* KazerumiCreateSoundSink(const QStringList* cueFiles,
+                                                            void (*report)(bool available));

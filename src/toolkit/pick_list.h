@@ -3,13 +3,15 @@
 // "メニュー") while nothing is picked. picked() fires only when the child picks
 // an item that differs from the current pick, as a list's change event does;
 // changing the pick from code fires nothing.
+// It is one light widget that paints its edit line and its rows itself: the
+// screens have dozens of these lists, and a line edit over a list view each
+// made opening a screen many times slower.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QStringList>
 #include <QWidget>
-
-class QLineEdit;
-class QListWidget;
 
 class PickList : public QWidget
 {
@@ -18,7 +20,7 @@ public:
     struct Look {
         int width = 28;
         int rowHeight = 18;
-        int visibleRows = -1; // -1: every item has its row
+        int visibleRows = -1; // -1: every item has its row; fewer rows scroll with the wheel
         int pixelSize = 16;
         int editHeight = 22;
     };
@@ -41,8 +43,17 @@ public:
     void clearPick();
 
     QStringList items() const { return items_; }
-    QListWidget* list() const { return list_; }
-    QLineEdit* editLine() const { return edit_; }
+
+    // The ground of the edit line and the rows (white unless set); the
+    // picked row keeps its yellow.
+    void setBackground(const QColor& colour);
+    QColor background() const { return background_; }
+
+    // Where item index stands in the widget now (scrolled into view first
+    // when the list shows fewer rows than it has items); empty for no item.
+    QRect itemRect(int index);
+    // The edit line's rectangle in the widget.
+    QRect editRect() const;
 
     // When on, picked() fires also when the child picks the item already
     // picked: for a list whose pick judges the entry, so that a correction
@@ -52,15 +63,30 @@ public:
 signals:
     void picked(int index);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void onClicked(int row);
+    // The item under a point of the widget, or -1.
+    int rowAt(QPoint point) const;
+    int visibleRows() const;
+    void scrollTo(int row);
 
     QStringList items_;
     QString heading_;
     int itemIndex_ = -1;
     bool repickSignals_ = false;
-    QLineEdit* edit_ = nullptr;
-    QListWidget* list_ = nullptr;
+    Look look_;
+    QFont font_;
+    Qt::Alignment alignment_;
+    QString editText_;
+    QColor background_{Qt::white};
+    int firstRow_ = 0;   // the top row shown, when the list scrolls
+    int pressedRow_ = -1;
 };
 
 // The ten items "０" to "９": the item's position is the digit.

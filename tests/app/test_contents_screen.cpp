@@ -9,15 +9,29 @@
 #include "app/program.h"
 #include "app/screen_registry.h"
 #include "services/program_folder.h"
+#include "services/sound_module.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/topic_screen.h"
 #include "support/widget_driver.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+
+namespace {
+// Whether a library whose file name contains name is mapped into this process.
+bool LibraryLoaded(const QByteArray& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(name);
+}
+} // namespace
 
 class ContentsScreenTest : public QObject
 {
@@ -27,9 +41,12 @@ private slots:
     void chaptersAndButtons_data();
     void chaptersAndButtons();
     void roundedJapaneseFaceIsUsed();
+    void soundModuleLoadsOnlyAfterFirstPaint();
     void soundComesOnOneSecondAfterStart();
     void everyRegisteredScreenOpensFromItsButton_data();
     void everyRegisteredScreenOpensFromItsButton();
+    void startUpMakesNoTopicScreen();
+    void screenIsMadeSilentlyOnceAndKeepsItsState();
     void topicButtonOpensScreenAndBackReturns_data();
     void topicButtonOpensScreenAndBackReturns();
     void versionBox();
@@ -103,7 +120,7 @@ void ContentsScreenTest::roundedJapaneseFaceIsUsed()
 void ContentsScreenTest::soundComesOnOneSecondAfterStart()
 {
     FakeSoundSink sound(false);
-    Program program; // hidden screens reset themselves now and ask for cues
+    Program program;
     QVERIFY(!SoundEnabled());
     QVERIFY(sound.played.isEmpty());
     QTimer* timer3 = program.contents()->soundTimer();
@@ -157,6 +174,75 @@ void ContentsScreenTest::everyRegisteredScreenOpensFromItsButton()
     Click(program.contents(), QStringLiteral("CuteButton%1").arg(button));
     QCOMPARE(shownName, className);
     QVERIFY(program.contents()->isVisible());
+}
+
+void ContentsScreenTest::soundModuleLoadsOnlyAfterFirstPaint()
+{
+    // No other test in this program loads the player module.
+    QVERIFY2(!LibraryLoaded("libQt6Multimedia"), "the program links Qt Multimedia");
+    FakeSoundSink before(false);
+    {
+        Program program;
+        bool paintedBeforeLoad = false;
+        QObject::connect(program.contents(), &TForm1::firstPainted, program.contents(),
+                         [&] { paintedBeforeLoad = !program.sound() || !program.sound()->tried(); });
+        program.loadSoundAfterFirstPaint();
+        program.show();
+        QVERIFY(!program.sound()->tried());
+        QVERIFY(!LibraryLoaded("libQt6Multimedia"));
+        QTRY_VERIFY(program.sound()->tried());
+        QVERIFY(paintedBeforeLoad);
+        QVERIFY2(program.sound()->sink(), qPrintable(program.sound()->errorString()));
+        QVERIFY(LibraryLoaded("libQt6Multimedia"));
+    }
+    // The program took its player down with it: a cue now has no sink.
+    SoundCue(CueShown);
+    QVERIFY(before.played.isEmpty());
+}
+
+void ContentsScreenTest::startUpMakesNoTopicScreen()
+{
+    Program program;
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.contents()));
+    for (int button = 3; button <= 18; ++button)
+        QVERIFY2(!program.contents()->madeTopicScreen(button), qPrintable(QString::number(button)));
+    QVERIFY(program.contents()->findChildren<TopicScreen*>().isEmpty());
+}
+
+void ContentsScreenTest::screenIsMadeSilentlyOnceAndKeepsItsState()
+{
+    FakeSoundSink sound;
+    Program program;
+    program.show();
+    program.contents()->Timer3Timer(); // sound on
+    sound.clear();
+    // Made on demand: its reset at creation asks for a cue, which stays unheard.
+    TopicScreen* made = program.screen("TForm3");
+    QVERIFY(made);
+    QVERIFY(sound.played.isEmpty());
+    QVERIFY(SoundEnabled());
+    QCOMPARE(program.contents()->madeTopicScreen(4), made);
+
+    // Open it, choose a sub-topic and go back; open it again: the same
+    // screen, and the sub-topic is still chosen (test mode can be switched on).
+    WhenModal([](QWidget* screen) {
+        Pick(screen, "ComboBox1", 1);
+        Click(screen, "CuteButton2");
+    });
+    Click(program.contents(), "CuteButton4");
+    bool modeUsable = false;
+    QWidget* shown = nullptr;
+    WhenModal([&](QWidget* screen) {
+        shown = screen;
+        modeUsable = Find<QWidget>(screen, "CuteButton3")->isEnabled();
+        Click(screen, "CuteButton2");
+    });
+    Click(program.contents(), "CuteButton4");
+    QCOMPARE(shown, made);
+    QVERIFY(modeUsable);
+    QCOMPARE(Find<PickList>(made, "ComboBox1")->itemIndex(), 1);
+    QCOMPARE(program.contents()->findChildren<TopicScreen*>().size(), 1);
 }
 
 void ContentsScreenTest::topicButtonOpensScreenAndBackReturns_data()

@@ -7,16 +7,14 @@
 #include "toolkit/topic_screen.h"
 
 #include <QAbstractButton>
-#include <QListWidget>
 
 void Pick(PickList* list, int index)
 {
     QVERIFY2(list, "pick list missing");
     QVERIFY2(list->isEnabled() && list->isVisibleTo(list->window()), qPrintable(list->objectName() + " cannot be picked"));
-    QListWidget* view = list->list();
-    QListWidgetItem* item = view->item(index);
-    QVERIFY2(item, "no such item");
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+    const QRect item = list->itemRect(index);
+    QVERIFY2(!item.isEmpty(), "no such item");
+    QTest::mouseClick(list, Qt::LeftButton, {}, item.center());
 }
 
 void Pick(const QObject* root, const QString& listName, int index)

@@ -8,17 +8,16 @@
 #include "toolkit/screen_clock.h"
 #include "toolkit/speaker_off_mark.h"
 #include "toolkit/topic_screen.h"
-#include "services/effect_sound_sink.h"
+#include "services/sound_module.h"
 #include "support/widget_driver.h"
 
 #include "services/program_folder.h"
 
-#include <QAudioDevice>
 #include <QLabel>
-#include <QMediaDevices>
+#include <QApplication>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QListWidget>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +30,7 @@ private slots:
     void cueOutsideTableReplaysLastFile();
     void playerWithoutDeviceOrFilesIsSilent();
     void speakerMarkShowsWhileSoundIsUnavailable();
+    void missingPlayerModuleLeavesProgramSilent();
     void cueFileNames_data();
     void cueFileNames();
 
@@ -45,6 +45,10 @@ private slots:
 
     void pickListFiresOnlyOnChangedUserPick();
     void pickListCanSignalTheSamePickAgain();
+    void pickListClickOutsideRowsPicksNothing_data();
+    void pickListClickOutsideRowsPicksNothing();
+    void pickListPaintsPickAndGreysWhenDisabled();
+    void pickListWithFewerRowsScrollsToItem();
 };
 
 void ServicesTest::cuesAreSilentUntilSoundIsOn()
@@ -80,31 +84,51 @@ void ServicesTest::cueOutsideTableReplaysLastFile()
 
 void ServicesTest::playerWithoutDeviceOrFilesIsSilent()
 {
-    // No cue files at all, and (on CI) no audio output: every cue still
-    // returns at once, with no box and no error.
+    // The real player from its module, with no cue files at all and (on CI)
+    // no audio output: every cue still returns at once, with no box and no error.
     QTemporaryDir empty;
-    SetProgramFolder(empty.path());
-    EffectSoundSink player;
-    InstallSoundSink(&player);
-    SetSoundEnabled(true);
+    FakeSoundSink before;
+    {
+        SetSoundAvailable(true);
+        SoundModule module(QStringLiteral(KAZERUMI_DATA_DIR), empty.path());
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        // Without cue files (and, on CI, without an audio output) the
+        // screens are told that nothing can be heard.
+        QVERIFY(!SoundIsAvailable());
+        QVERIFY(module.sink());
+        QVERIFY(module.load()); // a second load keeps the one player
+        for (int cue = 1; cue <= kCueCount; ++cue)
+            SoundCue(cue);
+        SoundCue(0);
+        // The cues went to the module's player, not to the sink before it.
+        QVERIFY(before.played.isEmpty());
+    }
+    // The module took its player away as it ended: these cues have no sink
+    // and must not reach the deleted player.
+    SoundCue(14);
+    SoundCue(0);
+    QVERIFY(before.played.isEmpty());
     SetSoundAvailable(true);
-    player.load();
-    QCOMPARE(player.playerCount(), QMediaDevices::audioOutputs().isEmpty() ? 0 : kCueCount);
-    // Either way the screens are told that nothing can be heard.
-    QVERIFY(!SoundIsAvailable());
-    for (int cue = 1; cue <= kCueCount; ++cue)
-        SoundCue(cue);
-    InstallSoundSink(nullptr);
-    SetSoundEnabled(false);
+}
 
-    // With every cue file in place, sound is available exactly when the
-    // machine has an audio output.
-    UseBuiltData();
-    EffectSoundSink built;
-    built.load();
-    QCOMPARE(SoundIsAvailable(), !QMediaDevices::audioOutputs().isEmpty());
+void ServicesTest::missingPlayerModuleLeavesProgramSilent()
+{
+    QTemporaryDir empty;
+    FakeSoundSink previous;
+    {
+        SoundModule module(empty.path(), empty.path());
+        QVERIFY(!module.load());
+        QVERIFY(!module.sink());
+        QVERIFY(!module.errorString().isEmpty());
+        QVERIFY(module.tried());
+        QVERIFY(!SoundIsAvailable());
+        // A failed load leaves whatever sink there was in place.
+        SoundCue(12);
+        QCOMPARE(previous.played, QList<int>{12});
+    }
+    SoundCue(13);
+    QCOMPARE(previous.played, (QList<int>{12, 13}));
     SetSoundAvailable(true);
-    SetProgramFolder(QString());
 }
 
 namespace {
@@ -309,6 +333,119 @@ void ServicesTest::pickListCanSignalTheSamePickAgain()
     QCOMPARE(picks, (QList<int>{4, 4}));
     list->setItemIndex(4); // from code still nothing
     QCOMPARE(picks, (QList<int>{4, 4}));
+}
+
+void ServicesTest::pickListClickOutsideRowsPicksNothing_data()
+{
+    // Where the mouse goes down and comes up, relative to the list.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("edit line") << "edit" << -1;
+    QTest::newRow("top frame of the list") << "frame" << -1;
+    QTest::newRow("pressed on one row, released on another") << "drag" << -1;
+    QTest::newRow("right button") << "right" << -1;
+    QTest::newRow("last row's bottom pixel") << "bottom" << 9;
+}
+
+void ServicesTest::pickListClickOutsideRowsPicksNothing()
+{
+    QFETCH(QString, where);
+    QFETCH(int, expected);
+    QWidget window;
+    window.resize(200, 300);
+    auto* list = new PickList(&window, QStringLiteral("ComboBox5"), DigitItems(), QStringLiteral("一"),
+                              QPoint(10, 10), {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<int> picks;
+    connect(list, &PickList::picked, this, [&picks](int index) { picks.append(index); });
+
+    const QRect first = list->itemRect(0);
+    if (where == QLatin1String("edit")) {
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->editRect().center());
+    } else if (where == QLatin1String("frame")) {
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(first.center().x(), first.top() - 1));
+    } else if (where == QLatin1String("drag")) {
+        QTest::mousePress(list, Qt::LeftButton, {}, first.center());
+        QTest::mouseRelease(list, Qt::LeftButton, {}, list->itemRect(4).center());
+    } else if (where == QLatin1String("right")) {
+        QTest::mouseClick(list, Qt::RightButton, {}, first.center());
+    } else {
+        const QRect last = list->itemRect(9);
+        QCOMPARE(last.bottom(), list->height() - 2); // the frame's last pixel is below it
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom()));
+    }
+    QCOMPARE(picks, expected < 0 ? QList<int>{} : QList<int>{expected});
+    QCOMPARE(list->itemIndex(), expected);
+    QCOMPARE(list->text(), expected < 0 ? QStringLiteral("一") : DigitItems().at(expected));
+}
+
+void ServicesTest::pickListPaintsPickAndGreysWhenDisabled()
+{
+    QWidget window;
+    window.resize(200, 300);
+    auto* list = new PickList(&window, QStringLiteral("ComboBox5"), DigitItems(), QStringLiteral("一"),
+                              QPoint(10, 10), {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Pick(list, 3);
+    // The left edge of a row holds no text: only the row's ground shows there.
+    const auto ground = [list](int row) {
+        const QImage image = list->grab().toImage();
+        return image.pixelColor(list->itemRect(row).left() + 1, list->itemRect(row).center().y());
+    };
+    QCOMPARE(ground(3), QColor(0xff, 0xd8, 0x6b));
+    QCOMPARE(ground(4), QColor(Qt::white));
+    const QImage image = list->grab().toImage();
+    QCOMPARE(image.pixelColor(0, 0), QColor(0x7f, 0x7f, 0x9f));
+    QCOMPARE(image.pixelColor(0, list->height() - 1), QColor(0x7f, 0x7f, 0x9f));
+
+    // Disabled: still white, the pick still marked, and a click does nothing.
+    list->setEnabled(false);
+    QCOMPARE(ground(4), QColor(Qt::white));
+    QCOMPARE(ground(3), QColor(0xff, 0xd8, 0x6b));
+    QList<int> picks;
+    connect(list, &PickList::picked, this, [&picks](int index) { picks.append(index); });
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->itemRect(6).center());
+    QVERIFY(picks.isEmpty());
+    QCOMPARE(list->itemIndex(), 3);
+
+    list->clearPick();
+    QCOMPARE(ground(3), QColor(Qt::white));
+
+    // A tinted list (the fraction screens' lists) keeps the yellow of its pick.
+    list->setEnabled(true);
+    list->setBackground(QColor(0xe1, 0xfe, 0xcf));
+    list->setItemIndex(5);
+    QCOMPARE(ground(4), QColor(0xe1, 0xfe, 0xcf));
+    QCOMPARE(ground(5), QColor(0xff, 0xd8, 0x6b));
+    QCOMPARE(list->grab().toImage().pixelColor(list->editRect().left() + 2, list->editRect().top() + 2),
+             QColor(0xe1, 0xfe, 0xcf));
+}
+
+void ServicesTest::pickListWithFewerRowsScrollsToItem()
+{
+    QWidget window;
+    window.resize(200, 300);
+    PickList::Look look;
+    look.visibleRows = 4;
+    auto* list = new PickList(&window, QStringLiteral("ComboBox5"), DigitItems(), QStringLiteral("一"),
+                              QPoint(10, 10), look);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(list->height(), look.editHeight + 4 * look.rowHeight + 2);
+    QList<int> picks;
+    connect(list, &PickList::picked, this, [&picks](int index) { picks.append(index); });
+    Pick(list, 8);
+    Pick(list, 1);
+    QCOMPARE(picks, (QList<int>{8, 1}));
+    // The row under the mouse after scrolling back by the wheel.
+    QWheelEvent down(QPointF(list->itemRect(1).center()), QPointF(), QPoint(), QPoint(0, -120 * 20), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &down);
+    const QPoint lastRow(list->width() / 2, list->height() - 3);
+    QTest::mouseClick(list, Qt::LeftButton, {}, lastRow);
+    QCOMPARE(picks, (QList<int>{8, 1, 9}));
 }
 
 QTEST_MAIN(ServicesTest)

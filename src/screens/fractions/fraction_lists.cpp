@@ -5,8 +5,6 @@
 #include "toolkit/pick_list.h"
 
 #include <QColor>
-#include <QLineEdit>
-#include <QListWidget>
 
 namespace {
 const QColor kWholeColour{0xE1, 0xFE, 0xCF};
@@ -15,10 +13,7 @@ const QColor kNumeratorColour{0xE0, 0xFE, 0xF9};
 
 void Tint(PickList* list, const QColor& colour)
 {
-    // The lists draw their white background by style sheet: swap the colour.
-    const QString background = QStringLiteral("background: %1;").arg(colour.name());
-    for (QWidget* part : {static_cast<QWidget*>(list->list()), static_cast<QWidget*>(list->editLine())})
-        part->setStyleSheet(part->styleSheet().replace(QStringLiteral("background: white;"), background));
+    list->setBackground(colour);
 }
 } // namespace
 
