@@ -106,6 +106,22 @@ CuteButton* TopicScreen::makeNextButton()
                           QRect(QPoint(kNextButtonLeft, bottomRowTop()), kButtonSize), Palette::PaleGreen, Palette::Navy);
 }
 
+CuteButton* TopicScreen::makeKeyPointButton()
+{
+    return new CuteButton(this, QStringLiteral("CuteButton6"), QStringLiteral("ポイント"),
+                          QRect(QPoint(kModeButtonLeft, upperRowTop()), kButtonSize), Palette::Subtitle, Qt::white);
+}
+
+QRect TopicScreen::workedExampleButtonRect() const
+{
+    return QRect(QPoint(kNextButtonLeft, upperRowTop()), kButtonSize);
+}
+
+int TopicScreen::upperRowTop() const
+{
+    return bottomRowTop() - kBottomRowAboveStatus;
+}
+
 int TopicScreen::showModally()
 {
     FormCreate();

@@ -53,6 +53,11 @@ public:
     PickList* makeMenu(const QStringList& items, const QString& heading);
     ModeButton* makeModeButton();
     CuteButton* makeNextButton();
+    // The row above the bottom row: "ポイント" "CuteButton6" over the mode
+    // button, and the place over "次へ" of the worked-example button ("答え"
+    // or "ステップ１", which each screen makes its own way).
+    CuteButton* makeKeyPointButton();
+    QRect workedExampleButtonRect() const;
 
     QLabel* promptLabel() const { return prompt_; }
     QLabel* promptImage() const { return image_; }
@@ -69,6 +74,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int upperRowTop() const;
+
     QLabel* prompt_ = nullptr;
     QLabel* image_ = nullptr;
     PromptBlinker* blinker_ = nullptr;

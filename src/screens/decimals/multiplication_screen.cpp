@@ -147,12 +147,10 @@ TForm4::TForm4(QWidget* parent)
     memo_->document()->setDocumentMargin(2);
     memo_->setGeometry(104, kMemoTop, 648, 472);
 
-    const int top = bottomRowTop();
     mode_ = makeModeButton();
     next_ = makeNextButton();
-    step_ = new StepButton(this, QStringLiteral("CuteButton5"), QRect(583, top - 46, 110, 34));
-    auto* point = new CuteButton(this, QStringLiteral("CuteButton6"), QStringLiteral("ポイント"),
-                                 QRect(461, top - 46, 110, 34), Palette::Subtitle, Qt::white);
+    step_ = new StepButton(this, QStringLiteral("CuteButton5"), workedExampleButtonRect());
+    auto* point = makeKeyPointButton();
     connect(mode_, &QPushButton::clicked, this, &TForm4::CuteButton3Click);
     connect(next_, &QPushButton::clicked, this, &TForm4::CuteButton4Click);
     connect(step_, &QPushButton::clicked, this, &TForm4::CuteButton5Click);

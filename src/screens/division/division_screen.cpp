@@ -226,12 +226,10 @@ TForm6::TForm6(QWidget* parent)
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setGeometry(104, kMemoTop, 713, 393);
 
-    const int top = bottomRowTop();
     mode_ = makeModeButton();
     next_ = makeNextButton();
-    step_ = new StepButton(this, QStringLiteral("CuteButton5"), QRect(583, top - 46, 110, 34));
-    auto* point = new CuteButton(this, QStringLiteral("CuteButton6"), QStringLiteral("ポイント"),
-                                 QRect(461, top - 46, 110, 34), Palette::Subtitle, Qt::white);
+    step_ = new StepButton(this, QStringLiteral("CuteButton5"), workedExampleButtonRect());
+    auto* point = makeKeyPointButton();
     connect(mode_, &QPushButton::clicked, this, &TForm6::CuteButton3Click);
     connect(next_, &QPushButton::clicked, this, &TForm6::CuteButton4Click);
     connect(step_, &QPushButton::clicked, this, &TForm6::CuteButton5Click);

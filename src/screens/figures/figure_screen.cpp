@@ -87,13 +87,11 @@ FigureScreen::FigureScreen(const Frame& frame, FigureConfig config, const Layout
     memoTop_ = layout.memo.y();
     memo_->setGeometry(layout.memo.x(), memoTop_, layout.memo.width(), std::max(layout.memo.height(), needed));
 
-    const int top = bottomRowTop();
     mode_ = makeModeButton();
     next_ = makeNextButton();
-    auto* point = new CuteButton(this, QStringLiteral("CuteButton6"), QStringLiteral("ポイント"),
-                                 QRect(461, top - 46, 110, 34), Palette::Subtitle, Qt::white);
+    auto* point = makeKeyPointButton();
     answerButton_ = new CuteButton(this, QStringLiteral("CuteButton5"), QStringLiteral("答え"),
-                                   QRect(583, top - 46, 110, 34), Palette::PaleGreen, Palette::Navy);
+                                   workedExampleButtonRect(), Palette::PaleGreen, Palette::Navy);
     connect(mode_, &QPushButton::clicked, this, &FigureScreen::CuteButton3Click);
     connect(next_, &QPushButton::clicked, this, &FigureScreen::CuteButton4Click);
     connect(answerButton_, &QPushButton::clicked, this, &FigureScreen::CuteButton5Click);

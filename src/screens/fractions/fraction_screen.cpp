@@ -138,13 +138,11 @@ TForm13::TForm13(QWidget* parent)
     memo_->setGeometry(168, kMemoTop, 585, 345);
     menu_->raise(); // the memo never covers the menu's last item
 
-    const int top = bottomRowTop();
     mode_ = makeModeButton();
     next_ = makeNextButton();
-    answer_ = new CuteButton(this, QStringLiteral("CuteButton5"), QStringLiteral("答え"), QRect(705, top, 110, 34),
+    answer_ = new CuteButton(this, QStringLiteral("CuteButton5"), QStringLiteral("答え"), workedExampleButtonRect(),
                              Palette::SkyBlue, Palette::Navy);
-    auto* point = new CuteButton(this, QStringLiteral("CuteButton6"), QStringLiteral("ポイント"),
-                                 QRect(339, top, 110, 34), Palette::Subtitle, Qt::white);
+    auto* point = makeKeyPointButton();
     connect(mode_, &QPushButton::clicked, this, &TForm13::CuteButton3Click);
     connect(next_, &QPushButton::clicked, this, &TForm13::CuteButton4Click);
     connect(answer_, &QPushButton::clicked, this, &TForm13::CuteButton5Click);
