@@ -129,7 +129,17 @@ void HighDpiTest::everyShownPictureHasTheScreensRatio()
         }
     }
     screen->hide();
-    QVERIFY2(seen.contains(screen->promptImage()->objectName()), "the prompt face is not shown");
+    QStringList expected = {screen->promptImage()->objectName()};
+    // The screens with pictures of their own: the red arrow, the division's
+    // bracket and arcs, the figures.
+    if (className == QLatin1String("TForm4"))
+        expected << QStringLiteral("Image2");
+    else if (className == QLatin1String("TForm6"))
+        expected << QStringLiteral("Image2") << QStringLiteral("Image3") << QStringLiteral("Image4") << QStringLiteral("Image5");
+    else if (QStringList{"TForm10", "TForm11", "TForm12"}.contains(className))
+        expected << QStringLiteral("Image2");
+    for (const QString& name : expected)
+        QVERIFY2(seen.contains(name), qPrintable(name + QStringLiteral(" never showed a picture")));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
