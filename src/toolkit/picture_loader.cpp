@@ -45,19 +45,21 @@ QString DoubleSizePath(const QString& path)
 
 QPixmap PixmapForRatio(const QString& path, qreal ratio)
 {
-    const QImage plain = ReadImage(path);
-    if (plain.isNull())
-        return {};
     if (ratio <= 1 || SameRatio(ratio, 1))
-        return QPixmap::fromImage(plain);
+        return QPixmap::fromImage(ReadImage(path));
 
+    // The logical size is the plain picture's (read from its header only);
+    // the pixels are as many as the display shows in it.
+    const QSize plainSize = QImageReader(path).size();
+    if (!plainSize.isValid())
+        return {};
     QImage source = ReadImage(DoubleSizePath(path));
     if (source.isNull())
-        source = plain;
+        source = ReadImage(path);
+    if (source.isNull())
+        return {};
     source.setDevicePixelRatio(1);
-    // The logical size is the plain picture's; the pixels are as many as the
-    // display shows in it.
-    const QSize pixels(qRound(plain.width() * ratio), qRound(plain.height() * ratio));
+    const QSize pixels(qRound(plainSize.width() * ratio), qRound(plainSize.height() * ratio));
     if (source.size() != pixels)
         source = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     source.setDevicePixelRatio(ratio);
