@@ -117,6 +117,7 @@ void AccessibilityTest::listsSayWhatTheyStandFor_data()
     QTest::newRow("drill time") << "TForm5" << "ComboBox2" << "ドリルの時間";
     QTest::newRow("drill thousands") << "TForm5" << "ComboBox10" << "千の位";
     QTest::newRow("numerator ones") << "TForm13" << "ComboBox2" << "分子の一の位";
+    QTest::newRow("place value hundredths") << "TForm2" << "ComboBox1" << "小数第二位";
     QTest::newRow("division decimal places") << "TForm6" << "ComboBox2" << "小数のけた数";
 }
 
