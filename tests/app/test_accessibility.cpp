@@ -63,6 +63,7 @@ private slots:
     void listsSayWhatTheyStandFor_data();
     void listsSayWhatTheyStandFor();
     void fractionAndDecimalListsAreRenamedWithTheirLayout();
+    void sameCaptionsAreToldApartByTheirChapter();
 };
 
 void AccessibilityTest::init()
@@ -151,6 +152,23 @@ void AccessibilityTest::fractionAndDecimalListsAreRenamedWithTheirLayout()
     Click(screen, "CuteButton4");
     QCOMPARE(SpokenName(Find<PickList>(screen, "ComboBox6")), QStringLiteral("分母の一の位"));
     QCOMPARE(SpokenName(Find<PickList>(screen, "ComboBox3")), QStringLiteral("分子の一の位"));
+}
+
+// The contents screen has two buttons "ドリル": each is said with its chapter.
+void AccessibilityTest::sameCaptionsAreToldApartByTheirChapter()
+{
+    FakeSoundSink sound;
+    Program program;
+    QStringList described;
+    for (const char* name : {"CuteButton15", "CuteButton17"}) {
+        auto* button = Find<QAbstractButton>(program.contents(), QString::fromLatin1(name));
+        QVERIFY(button);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("ドリル"));
+        described << face->text(QAccessible::Description);
+    }
+    QCOMPARE(described, QStringList({QStringLiteral("５．分数"), QStringLiteral("６．割合")}));
 }
 
 QTEST_MAIN(AccessibilityTest)
