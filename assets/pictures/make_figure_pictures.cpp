@@ -2,7 +2,8 @@
 //
 // Usage: make_figure_pictures <output folder>
 //
-// Every picture is a 200 x 150 bitmap drawn from its figure drawing (the same
+// Every picture is a 200 x 150 bitmap, with a 400 x 300 sibling "<name>@2x.bmp"
+// for displays scaled to 150 % or 200 %, drawn from its figure drawing (the same
 // data the screens' explanations are checked against), so a measure written in
 // a picture is always the one its explanation uses. A figure keeps its true
 // proportions: it is scaled as a whole to fill the frame, leaving room for the
@@ -24,6 +25,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 
@@ -413,11 +415,14 @@ void DrawLength(QPainter& p, const FigureLength& l, const Frame& f)
     }
 }
 
-QImage Draw(const FigureDrawing& d, bool* fits)
+// factor 1 draws the plain picture, 2 the double-size one: the painter works
+// in the plain picture's coordinates either way, so both show the same layout.
+QImage Draw(const FigureDrawing& d, int factor, bool* fits)
 {
     const Layout layout = Fit(d, fits);
     const Frame& f = layout.frame;
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kWidth * factor, kHeight * factor, QImage::Format_RGB32);
+    image.setDevicePixelRatio(factor);
     image.fill(kBackground);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -470,6 +475,8 @@ QImage Draw(const FigureDrawing& d, bool* fits)
         p.drawText(label.rect, Qt::AlignCenter, label.text);
     }
     p.end();
+    if (factor != 1)
+        return image;
 
     // Report a label drawn over a line or over another label.
     for (size_t i = 0; i < layout.labels.size(); ++i) {
@@ -504,15 +511,22 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const FigureDrawing& drawing : FigureDrawings()) {
         bool fits = false;
-        const QImage image = Draw(drawing, &fits);
+        const QImage image = Draw(drawing, 1, &fits);
         if (!fits) {
             std::fprintf(stderr, "%s: the labels do not fit the picture\n", qPrintable(drawing.file));
             ++failures;
         }
         const QString path = QDir(folder).filePath(drawing.file);
-        if (!image.save(path, "BMP")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failures;
+        const QString base = drawing.file.left(drawing.file.lastIndexOf(QLatin1Char('.')));
+        const QString doublePath = QDir(folder).filePath(base + QStringLiteral("@2x.bmp"));
+        bool sameLayout = false; // the same layout as the plain picture, checked above
+        QImage doubleImage = Draw(drawing, 2, &sameLayout);
+        doubleImage.setDevicePixelRatio(1);
+        for (const auto& [picture, file] : {std::pair{image, path}, std::pair{doubleImage, doublePath}}) {
+            if (!picture.save(file, "BMP")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                ++failures;
+            }
         }
     }
     return failures == 0 ? 0 : 1;

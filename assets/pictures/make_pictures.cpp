@@ -3,9 +3,10 @@
 // Usage: make_pictures <output folder>
 //
 // Writes prompt_face.png (64 x 64, the smiling friend beside the prompt line) and
-// red_arrow.png (20 x 11, a red arrow pointing right). Both are drawn with QPainter
-// from plain shapes at four times their size and then scaled down, which gives soft,
-// even edges. Only shapes are drawn (no text), so no application object or font is
+// red_arrow.png (20 x 11, a red arrow pointing right), and beside each its
+// double-size sibling (prompt_face@2x.png, red_arrow@2x.png) for displays scaled
+// to 150 % or more. All are drawn with QPainter from plain shapes at four times
+// the plain size and then scaled down, which gives soft, even edges. Only shapes are drawn (no text), so no application object or font is
 // needed and the tool runs anywhere during the build.
 
 #include <QColor>
@@ -36,8 +37,8 @@ QImage finish(const QImage &canvas, int width, int height)
 }
 
 // A round, smiling sun-yellow friend with a little green sprout on its head.
-// Drawn on a 256 x 256 canvas.
-QImage drawPromptFace()
+// Drawn on a 256 x 256 canvas; factor 1 gives the plain picture, 2 the double one.
+QImage drawPromptFace(int factor)
 {
     QImage canvas = blankCanvas(64, 64);
     QPainter p(&canvas);
@@ -105,12 +106,12 @@ QImage drawPromptFace()
     p.drawEllipse(QPointF(84, 76), 16, 9);
 
     p.end();
-    return finish(canvas, 64, 64);
+    return finish(canvas, 64 * factor, 64 * factor);
 }
 
 // A red arrow pointing right: a three-pixel shaft and a full-height head.
 // Drawn on an 80 x 44 canvas so that the shaft edges fall on whole pixels.
-QImage drawRedArrow()
+QImage drawRedArrow(int factor)
 {
     QImage canvas = blankCanvas(20, 11);
     QPainter p(&canvas);
@@ -120,7 +121,7 @@ QImage drawRedArrow()
     const QPointF arrow[] = {{0, 16}, {44, 16}, {44, 0}, {80, 22}, {44, 44}, {44, 28}, {0, 28}};
     p.drawPolygon(arrow, 7);
     p.end();
-    return finish(canvas, 20, 11);
+    return finish(canvas, 20 * factor, 11 * factor);
 }
 
 bool save(const QImage &image, const QDir &folder, const char *name)
@@ -146,7 +147,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool ok = save(drawPromptFace(), folder, "prompt_face.png")
-                    && save(drawRedArrow(), folder, "red_arrow.png");
+    const bool ok = save(drawPromptFace(1), folder, "prompt_face.png")
+                    && save(drawPromptFace(2), folder, "prompt_face@2x.png")
+                    && save(drawRedArrow(1), folder, "red_arrow.png")
+                    && save(drawRedArrow(2), folder, "red_arrow@2x.png");
     return ok ? 0 : 1;
 }

@@ -61,6 +61,9 @@ TForm1::TForm1(QWidget* parent)
                                           QString::fromUtf8(topic.caption),
                                           QRect(buttonX, row, kButtonWidth, kButtonHeight),
                                           topic.drill ? Palette::SkyBlue : Palette::PaleGreen, Palette::Navy, 21);
+            // A screen reader says the caption and then the chapter, which tells
+            // the two "ドリル" buttons apart.
+            button->setAccessibleDescription(QString::fromUtf8(chapter.heading));
             // A button whose screen is not in the program stays visible and disabled.
             button->setEnabled(topic.make != nullptr);
             const int number = topic.number;

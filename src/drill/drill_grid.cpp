@@ -95,6 +95,7 @@ DrillGrid::DrillGrid(QWidget* parent, const QString& name, const QRect& geometry
     , columns_(columns)
 {
     setObjectName(name);
+    setAccessibleName(QStringLiteral("ドリルの結果"));
     setGeometry(geometry);
     setFont(ScreenFont(15));
     setEditTriggers(QAbstractItemView::NoEditTriggers);

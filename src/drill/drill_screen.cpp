@@ -33,6 +33,7 @@ DrillScreen::DrillScreen(const TopicScreen::Frame& frame, const DrillFrame& dril
                          drill_.menuLook);
     time_ = new PickList(this, QStringLiteral("ComboBox2"), drill_.timeItems, kTimeHeading, drill_.timeAt,
                          drill_.timeLook);
+    time_->setSpokenName(QStringLiteral("ドリルの時間"));
     connect(menu_, &PickList::picked, this, &DrillScreen::ComboBox1Change);
     connect(time_, &PickList::picked, this, &DrillScreen::ComboBox2Change);
 

@@ -12,7 +12,20 @@ struct DigitPlace {
     QString name;    // the list's objectName ("ComboBox7")
     int x;           // left edge
     QString heading; // the place's name shown while nothing is picked ("百")
+    // What a screen reader says for the list ("分母の十の位"); empty: made
+    // from the headings by SpokenPlaceNames.
+    QString spokenName = {};
 };
+
+// The names a screen reader says for digit lists headed, highest place first,
+// by these headings: "万" "千" "百" "十" "一" up to the ones place become
+// "百の位" and so on; after the ones place "一" "二" "三" "四" are the decimal
+// places "小数第一位" and so on. Any other heading is said as it is (without
+// blanks); a list without a heading is named by its place from the left.
+QStringList SpokenPlaceNames(const QStringList& headings);
+
+// What a screen reader says for the "◆" list that hands the answer in.
+QString SubmitListName();
 
 class DigitLists : public QObject
 {
@@ -29,6 +42,10 @@ public:
     int digit(int indexHighToLow) const { return digits_.at(indexHighToLow); }
     qint64 scaledAnswer() const;
 
+    // New headings for the places, highest first, with the names a screen
+    // reader says for them (empty: made from the headings).
+    void setHeadings(const QStringList& headings, const QStringList& spokenNames = {});
+
     // Every stored digit back to 0.
     void clearDigits();
     // Removes every pick and shows the headings again.
@@ -41,6 +58,8 @@ signals:
     void submitted();
 
 private:
+    void nameLists(const QStringList& headings, const QStringList& spokenNames);
+
     std::vector<PickList*> lists_;
     std::vector<int> digits_;
     PickList* submit_ = nullptr;

@@ -50,6 +50,13 @@ PickList::PickList(QWidget* parent, const QString& name, const QStringList& item
     alignment_ = shortItems ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
     setGeometry(topLeft.x(), topLeft.y(), look.width,
                 look.editHeight + visibleRows() * look.rowHeight + 2 * kFrame);
+    setAccessibleName(heading.trimmed());
+}
+
+void PickList::setSpokenName(const QString& name)
+{
+    spokenNameGiven_ = true;
+    setAccessibleName(name);
 }
 
 int PickList::visibleRows() const
@@ -66,6 +73,8 @@ void PickList::setHeading(const QString& heading)
 {
     heading_ = heading;
     editText_ = heading;
+    if (!spokenNameGiven_)
+        setAccessibleName(heading.trimmed());
     update();
 }
 

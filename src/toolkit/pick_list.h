@@ -32,6 +32,8 @@ public:
     QString text() const;
 
     // The heading shown while nothing is picked; setting it also shows it now.
+    // Until setSpokenName is called, the heading without its blanks is also
+    // the name a screen reader says for the list.
     void setHeading(const QString& heading);
     QString heading() const { return heading_; }
 
@@ -41,6 +43,9 @@ public:
 
     // Removes the pick and puts the heading back into the edit line.
     void clearPick();
+
+    // The name a screen reader says for the list: the place of a digit list ("百の位", "分子"), what a menu or time list chooses.
+    void setSpokenName(const QString& name);
 
     QStringList items() const { return items_; }
 
@@ -87,6 +92,7 @@ private:
     QColor background_{Qt::white};
     int firstRow_ = 0;   // the top row shown, when the list scrolls
     int pressedRow_ = -1;
+    bool spokenNameGiven_ = false;
 };
 
 // The ten items "０" to "９": the item's position is the digit.

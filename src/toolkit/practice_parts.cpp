@@ -20,6 +20,7 @@ QLabel* makeTitle(QWidget* screen, const QString& title, const QString& subtitle
 void showVerdict(QLabel* mark, bool right)
 {
     setLabelText(mark, VerdictMark(right));
+    announceLabel(mark);
     SoundCue(VerdictCue(right));
 }
 

@@ -1,6 +1,7 @@
 // The shared face, colours and label helper.
 #include "toolkit/screen_style.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 QStringList ScreenFontFamilies()
@@ -23,6 +24,14 @@ void setLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);
     label->adjustSize();
+}
+
+void announceLabel(QLabel* label)
+{
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent alert(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,

@@ -32,6 +32,11 @@ QStringList ScreenFontFamilies();
 // Writes a label's text and fits the label to it.
 void setLabelText(QLabel* label, const QString& text);
 
+// Tells a screen reader that the label now says something new, so that it
+// reads the label out although the label never has the focus: the prompt
+// line and the verdict marks.
+void announceLabel(QLabel* label);
+
 // A label at (x, y) that sizes itself to its text. Multi-line texts use "\n".
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
                   int pixelSize, bool bold, int x, int y);

@@ -5,6 +5,7 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/picture_loader.h"
 #include "toolkit/prompt_blinker.h"
 #include "toolkit/screen_clock.h"
 #include "toolkit/screen_style.h"
@@ -66,7 +67,7 @@ TopicScreen::TopicScreen(const Frame& frame, QWidget* parent)
     const int pictureTop = height - kStatusHeight - kPictureSize - 8;
     image_ = new QLabel(this);
     image_->setObjectName(frame.imageName);
-    image_->setPixmap(QPixmap(QStringLiteral(":/pictures/prompt_face.png")));
+    ShowPixmap(image_, QStringLiteral(":/pictures/prompt_face.png"));
     image_->setGeometry(4, pictureTop, kPictureSize, kPictureSize);
 
     // The prompt line stands right of the picture, 100 pixels above the
@@ -131,6 +132,7 @@ int TopicScreen::showModally()
 void TopicScreen::setPrompt(const QString& text)
 {
     blinker_->start(text);
+    announceLabel(prompt_);
 }
 
 QString TopicScreen::promptText() const

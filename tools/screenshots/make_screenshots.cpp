@@ -1,7 +1,9 @@
 // Takes the README's screenshots from the real widgets: the contents screen,
 // and every topic screen in study mode and in test mode with a problem
 // answered (a drill: after one answered problem, with its results grid).
-// Usage: make_screenshots <output folder>
+// Usage: make_screenshots [--scale <factor>] <output folder>
+// --scale draws the screens as on a display scaled by factor (1.5 for 150 %);
+// the pictures then have factor times as many pixels.
 // Drills write their records into kyozai/ of the current folder, so the
 // script runs this in a scratch folder.
 #include "app/contents_screen.h"
@@ -21,6 +23,8 @@
 #include <QTimer>
 #include <QPixmap>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 QDir output;
@@ -157,12 +161,26 @@ void TenTimesAnsweredRight(TopicScreen* screen)
 
 int main(int argc, char* argv[])
 {
+    // The scale must be set before the application object reads it.
+    const char* folder = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            const double factor = std::atof(argv[++i]);
+            if (factor < 0.5 || factor > 4) {
+                qWarning("the scale must be between 0.5 and 4");
+                return 2;
+            }
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+        } else {
+            folder = argv[i];
+        }
+    }
     QApplication app(argc, argv);
-    if (argc < 2) {
-        qWarning("usage: make_screenshots <output folder>");
+    if (!folder) {
+        qWarning("usage: make_screenshots [--scale <factor>] <output folder>");
         return 2;
     }
-    output = QDir(QString::fromLocal8Bit(argv[1]));
+    output = QDir(QString::fromLocal8Bit(folder));
     output.mkpath(QStringLiteral("."));
     UseBuiltData();
     FakeSoundSink silent(false);

@@ -8,6 +8,7 @@
 #include "toolkit/key_point_toggle.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/picture_loader.h"
 #include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "services/sound_cue.h"
@@ -121,7 +122,7 @@ TForm4::TForm4(QWidget* parent)
 
     arrow_ = new QLabel(this);
     arrow_->setObjectName(QStringLiteral("Image2"));
-    arrow_->setPixmap(QPixmap(QStringLiteral(":/pictures/red_arrow.png")));
+    ShowPixmap(arrow_, QStringLiteral(":/pictures/red_arrow.png"));
     arrow_->setGeometry(kArrowLeft, kArrowTops[0], 20, 11);
 
     verdict_ = makeLabel(this, QStringLiteral("Label12"), QString(), Palette::Red, 53, false, 752, 536);
@@ -138,6 +139,7 @@ TForm4::TForm4(QWidget* parent)
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setAccessibleName(QStringLiteral("ポイント"));
     memo_->setReadOnly(true);
     memo_->setFont(ScreenFont(16));
     memo_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 2px solid %2; }")

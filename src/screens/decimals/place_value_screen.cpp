@@ -33,6 +33,9 @@ const QString kDecomposeHeadings[4] = {QStringLiteral(" 10"), QStringLiteral("  
                                        QStringLiteral("0.01")};
 const QString kComposeHeadings[4] = {QStringLiteral("  十"), QStringLiteral("  一"), QStringLiteral("第一"),
                                      QStringLiteral("第二")};
+// What a screen reader says for the lists in either form.
+const QString kPlaceNames[4] = {QStringLiteral("十の位"), QStringLiteral("一の位"), QStringLiteral("小数第一位"),
+                                QStringLiteral("小数第二位")};
 constexpr int kDecomposeLeft[4] = {726, 776, 825, 872};
 constexpr int kComposeLeft[4] = {703, 753, 825, 872};
 constexpr int kListTop = 280;
@@ -68,6 +71,7 @@ TForm2::TForm2(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         lists_[i] = new PickList(this, kListNames[i], items, kDecomposeHeadings[i], QPoint(kDecomposeLeft[i], kListTop),
                                  kListLook);
+        lists_[i]->setSpokenName(kPlaceNames[i]);
         if (i < 3)
             connect(lists_[i], &PickList::picked, this, [this, i](int digit) { digitPicked(i, digit); });
     }

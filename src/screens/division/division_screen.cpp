@@ -9,6 +9,7 @@
 #include "toolkit/key_point_toggle.h"
 #include "toolkit/mode_button.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/picture_loader.h"
 #include "toolkit/practice_parts.h"
 #include "toolkit/screen_style.h"
 #include "toolkit/step_button.h"
@@ -70,35 +71,33 @@ private:
     QList<int> middles_;
 };
 
-// The bracket between divisor and dividend, drawn as the school layout draws it.
-QPixmap BracketPicture()
+// The bracket between divisor and dividend, drawn as the school layout draws
+// it, at the pixel ratio of the label that shows it.
+QPixmap BracketPicture(const QWidget* label)
 {
-    QPixmap picture(17, 33);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Palette::Navy, 2));
-    QPainterPath path;
-    path.moveTo(3, 1);
-    path.cubicTo(14, 8, 14, 25, 3, 32);
-    painter.drawPath(path);
-    return picture;
+    return DrawnPixmap(label, QSize(17, 33), [](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Palette::Navy, 2));
+        QPainterPath path;
+        path.moveTo(3, 1);
+        path.cubicTo(14, 8, 14, 25, 3, 32);
+        painter.drawPath(path);
+    });
 }
 
 // An arc under a number from the point to where it moves.
-QPixmap ArcPicture(int width)
+QPixmap ArcPicture(const QWidget* label, int width)
 {
-    QPixmap picture(std::max(width, 8), 17);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Palette::Red, 2));
-    QPainterPath path;
-    path.moveTo(2, 3);
-    path.quadTo(picture.width() / 2.0, 22, picture.width() - 3, 3);
-    painter.drawPath(path);
-    painter.drawLine(picture.width() - 3, 3, picture.width() - 7, 5);
-    return picture;
+    const int w = std::max(width, 8);
+    return DrawnPixmap(label, QSize(w, 17), [w](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Palette::Red, 2));
+        QPainterPath path;
+        path.moveTo(2, 3);
+        path.quadTo(w / 2.0, 22, w - 3, 3);
+        painter.drawPath(path);
+        painter.drawLine(w - 3, 3, w - 7, 5);
+    });
 }
 
 QLabel* MakePicture(QWidget* parent, const QString& name)
@@ -191,9 +190,9 @@ TForm6::TForm6(QWidget* parent)
     for (int i = 0; i < 2; ++i)
         strikes_[i] = makeHorizontalRule(this, QStringLiteral("Shape%1").arg(5 + i), QRect(0, 294, 25, 2), Palette::Red);
     bracket_ = MakePicture(this, QStringLiteral("Image2"));
-    bracket_->setPixmap(BracketPicture());
+    bracket_->setPixmap(BracketPicture(bracket_));
     arrow_ = MakePicture(this, QStringLiteral("Image3"));
-    arrow_->setPixmap(QPixmap(QStringLiteral(":/pictures/red_arrow.png")));
+    ShowPixmap(arrow_, QStringLiteral(":/pictures/red_arrow.png"));
     divisorArc_ = MakePicture(this, QStringLiteral("Image4"));
     dividendArc_ = MakePicture(this, QStringLiteral("Image5"));
 
@@ -201,14 +200,17 @@ TForm6::TForm6(QWidget* parent)
         const char* name;
         int left;
         const char16_t* heading;
-    } lists[] = {{"ComboBox6", 792, u"商"}, {"ComboBox5", 821, u"百"}, {"ComboBox4", 848, u"十"},
-                 {"ComboBox3", 875, u"一"}, {"ComboBox2", 904, u"け"}};
+        const char16_t* spokenName; // what a screen reader says for the list
+    } lists[] = {{"ComboBox6", 792, u"商", u"商の数字"}, {"ComboBox5", 821, u"百", u"百の位"},
+                 {"ComboBox4", 848, u"十", u"十の位"}, {"ComboBox3", 875, u"一", u"一の位"},
+                 {"ComboBox2", 904, u"け", u"小数のけた数"}};
     for (int i = 0; i < 5; ++i) {
         QStringList items = DigitItems();
         if (i == 0)
             items << QStringLiteral("・");
         lists_[i] = new PickList(this, QString::fromLatin1(lists[i].name), items, QString::fromUtf16(lists[i].heading),
                                  QPoint(lists[i].left, kListsTop), {.width = 28});
+        lists_[i]->setSpokenName(QString::fromUtf16(lists[i].spokenName));
     }
     connect(lists_[0], &PickList::picked, this, &TForm6::ComboBox6Change);
     connect(lists_[1], &PickList::picked, this, &TForm6::ComboBox5Change);
@@ -218,6 +220,7 @@ TForm6::TForm6(QWidget* parent)
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setAccessibleName(QStringLiteral("ポイント"));
     memo_->setReadOnly(true);
     memo_->setFont(ScreenFont(21));
     memo_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 2px solid %2; }")
@@ -458,7 +461,7 @@ void TForm6::showBoard(const BoardState& board)
         const int divisorPoint = divisor_->x() + metrics.horizontalAdvance(divisorText.left(point)) +
                                  metrics.horizontalAdvance(QLatin1Char('.')) / 2;
         const int divisorEnd = divisor_->x() + metrics.horizontalAdvance(divisorText);
-        divisorArc_->setPixmap(ArcPicture(divisorEnd - divisorPoint));
+        divisorArc_->setPixmap(ArcPicture(divisorArc_, divisorEnd - divisorPoint));
         divisorArc_->setGeometry(divisorPoint, 334, std::max(divisorEnd - divisorPoint, 8), 17);
         const QString& text = board.dividendText;
         auto middleOf = [&](int i) {
@@ -466,7 +469,7 @@ void TForm6::showBoard(const BoardState& board)
         };
         const int from = middleOf(board.arcFrom);
         const int to = middleOf(board.arcTo);
-        dividendArc_->setPixmap(ArcPicture(to - from));
+        dividendArc_->setPixmap(ArcPicture(dividendArc_, to - from));
         dividendArc_->setGeometry(from, 334, std::max(to - from, 8), 17);
     }
 

@@ -50,6 +50,12 @@ const QStringList kDecimalHeadings = {QString(),          QStringLiteral("千"),
 const QStringList kFractionHeadings = {QStringLiteral("整"), QStringLiteral("分"), QStringLiteral("・"),
                                        QStringLiteral("・"), QStringLiteral("母"), QStringLiteral("分"),
                                        QStringLiteral("・"), QStringLiteral("子")};
+// What a screen reader says for the lists of a fraction: the headings spell
+// "分母" and "分子" down across several lists.
+const QStringList kFractionPlaceNames = {QStringLiteral("整数"),         QStringLiteral("分母の千の位"),
+                                         QStringLiteral("分母の百の位"), QStringLiteral("分母の十の位"),
+                                         QStringLiteral("分母の一の位"), QStringLiteral("分子の百の位"),
+                                         QStringLiteral("分子の十の位"), QStringLiteral("分子の一の位")};
 
 constexpr int kFractionPixels = 22;
 constexpr int kFractionHeight = kFractionPixels + 6;
@@ -146,11 +152,12 @@ void TForm17::ClearConversionScreen()
 
 void TForm17::ShowConversionLists(Layout layout)
 {
-    const QStringList& headings = layout == Layout::Decimal ? kDecimalHeadings : kFractionHeadings;
     lists_->clearDigits();
     lists_->clearPicks();
-    for (int i = 0; i < lists_->placeCount(); ++i)
-        lists_->place(i)->setHeading(headings.at(i));
+    if (layout == Layout::Decimal)
+        lists_->setHeadings(kDecimalHeadings);
+    else
+        lists_->setHeadings(kFractionHeadings, kFractionPlaceNames);
     lists_->setVisible(true);
     // Decimals have no whole part of a mixed number: its list stays hidden
     // and its digit stays 0.

@@ -20,11 +20,11 @@ void Tint(PickList* list, const QColor& colour)
 DigitLists* makeFractionLists(QWidget* parent, const QStringList& names, int top)
 {
     auto* lists = new DigitLists(parent,
-                                 {{names.at(0), 784, QStringLiteral("整")},
-                                  {names.at(1), 808, QStringLiteral("分")},
-                                  {names.at(2), 832, QStringLiteral("母")},
-                                  {names.at(3), 856, QStringLiteral("分")},
-                                  {names.at(4), 880, QStringLiteral("子")}},
+                                 {{names.at(0), 784, QStringLiteral("整"), QStringLiteral("整数")},
+                                  {names.at(1), 808, QStringLiteral("分"), QStringLiteral("分母の十の位")},
+                                  {names.at(2), 832, QStringLiteral("母"), QStringLiteral("分母の一の位")},
+                                  {names.at(3), 856, QStringLiteral("分"), QStringLiteral("分子の十の位")},
+                                  {names.at(4), 880, QStringLiteral("子"), QStringLiteral("分子の一の位")}},
                                  {names.at(5), 904, QString()}, top, {.width = 24});
     const QColor colours[] = {kWholeColour, kDenominatorColour, kDenominatorColour, kNumeratorColour,
                               kNumeratorColour};

@@ -127,6 +127,7 @@ TForm13::TForm13(QWidget* parent)
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setAccessibleName(QStringLiteral("ポイント"));
     memo_->setReadOnly(true);
     memo_->setFont(ScreenFont(21));
     memo_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 2px solid %2; }")
