@@ -89,6 +89,13 @@ void LessonScreen(TopicScreen* screen)
         Pick(menu, subTopic);
     else
         ClickIfUsable(screen, QStringLiteral("CuteButton4"));
+    // A screen with a worked example ("ステップ" or "答え") shows it worked
+    // through: a problem, then every step.
+    if (screen->findChild<QAbstractButton*>(QStringLiteral("CuteButton5"))) {
+        ClickIfUsable(screen, QStringLiteral("CuteButton4"));
+        for (int step = 0; step < 6; ++step)
+            ClickIfUsable(screen, QStringLiteral("CuteButton5"));
+    }
     Save(screen, name + QStringLiteral("_study"));
 
     ClickIfUsable(screen, QStringLiteral("CuteButton3"));
