@@ -187,6 +187,7 @@ void DrillScreen::CuteButton3Click()
     startTime_ = Clock::secondsOfDay();
     startMoment_ = Clock::now();
     rightCount_ = 0;
+    run_ = DrillRun{};
     putUpProblem(true);
     setState(State::Answering);
     SoundCue(CueShown);
@@ -293,6 +294,27 @@ void DrillScreen::showDrillResults()
     setLabelText(resultLines_[2], QStringLiteral("点　数： %1 点").arg(score));
     setLabelText(resultLines_[3], QStringLiteral("時　間： %1 分 %2 秒").arg(elapsed / 60).arg(elapsed % 60));
     timer3_->stop();
+    saveRun(score, elapsed);
+}
+
+void DrillScreen::saveRun(int score, int elapsed)
+{
+    // One row per run: a run that ends by its time and then by "ストップ"
+    // rewrites its row with the later results.
+    QDateTime started = startMoment_;
+    started.setTime(QTime(started.time().hour(), started.time().minute(), started.time().second()));
+    run_.started = started;
+    run_.drill = windowTitle();
+    run_.topic = subTopic_ >= 1 && subTopic_ <= drill_.menuItems.size() ? drill_.menuItems.at(subTopic_ - 1).trimmed()
+                                                                         : QString();
+    run_.timeLimit = timeLimit_;
+    run_.problems = problemNumber_;
+    run_.right = rightCount_;
+    run_.score = score;
+    run_.seconds = elapsed;
+    if (TDataModule1* data = DataModule1())
+        data->SaveRun(run_);
+    showTableNotice();
 }
 
 void DrillScreen::showTableNotice()

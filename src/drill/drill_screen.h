@@ -40,6 +40,7 @@
 //   the first part; recordDrillAnswer() records only once per problem.
 #pragma once
 
+#include "services/drill_history.h"
 #include "services/drill_record.h"
 #include "drill/drill_grid.h"
 #include "toolkit/pick_list.h"
@@ -124,6 +125,8 @@ public:
     DrillTable table() const { return drill_.table; }
     QTimer* countdown() const { return timer3_; }
     DrillGrid* grid() const { return grid_; }
+    // The run as it stands in the history table (id 0 until it has ended once).
+    const DrillRun& run() const { return run_; }
 
     // The time-limit seconds of each item of the time list.
     static constexpr int kTimeLimits[4] = {0, 300, 600, 900};
@@ -162,6 +165,7 @@ private:
     void setState(State state);
     void putUpProblem(bool starting);
     void showDrillResults();
+    void saveRun(int score, int elapsed);
     void showTableNotice();
     void showGrid(bool shown);
     void DigitPicked();
@@ -176,6 +180,7 @@ private:
     QDateTime startMoment_;  // the same moment, for the countdown
     int problemNumber_ = 0;
     int rightCount_ = 0;
+    DrillRun run_;
 
     PickList* menu_ = nullptr;       // ComboBox1
     PickList* time_ = nullptr;       // ComboBox2

@@ -300,6 +300,8 @@ private slots:
     void escapeLeavesOnlyOutsideARun();
     void faultsLoseNoRowAndReturnToDisk_data();
     void faultsLoseNoRowAndReturnToDisk();
+    void finishedRunAddsOneHistoryRow_data();
+    void finishedRunAddsOneHistoryRow();
 };
 
 void DrillScreenTest::statesEnableTheirControls()
@@ -983,6 +985,57 @@ void DrillScreenTest::faultsLoseNoRowAndReturnToDisk()
     if (brokenFile)
         QCOMPARE(QDir(folder).entryList({QStringLiteral("kyozai.db.broken-*")}, QDir::Files).size(), 1);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/kyozai.lock")));
+}
+
+void DrillScreenTest::finishedRunAddsOneHistoryRow_data()
+{
+    QTest::addColumn<bool>("byTime");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("stop") << false << "2024-05-01 10:00:00|小数 － かけ算のドリル|小数 x 整数|0|3|2|66|125";
+    QTest::newRow("time up") << true << "2024-05-01 10:00:00|小数 － かけ算のドリル|小数 x 整数|300|2|1|50|300";
+}
+
+void DrillScreenTest::finishedRunAddsOneHistoryRow()
+{
+    QFETCH(bool, byTime);
+    QFETCH(QString, row);
+    FakeSoundSink sound;
+    DrillFixture fx;
+    ScriptedRandom random(kSevenPointThreeTimesTwelve);
+    TForm5 screen;
+    ShowScreen(screen);
+    Clock::setNowForTesting(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0, 700))); // part seconds are dropped
+    StartDrill(screen, 0, byTime ? 1 : 0);
+    QCOMPARE(ReadHistoryLines(fx.databaseFile()), QStringList{}); // a run in progress is not history yet
+    if (byTime) {
+        Answer(screen, kRight);
+        Click(&screen, "CuteButton4"); // left open when the time ends
+        AnswerNextBox(QStringLiteral("OkButton"));
+        Tick(screen, 300);
+    } else {
+        AnswerRightWrongRight(screen);
+        Clock::advanceForTesting(125);
+        Click(&screen, "CuteButton5");
+    }
+    QCOMPARE(ReadHistoryLines(fx.databaseFile()), QStringList{row});
+
+    if (byTime) {
+        // The open problem answered and the run stopped: still one run, with
+        // the results the child saw last.
+        Answer(screen, kRight);
+        Clock::advanceForTesting(10);
+        Click(&screen, "CuteButton5");
+        QCOMPARE(ReadHistoryLines(fx.databaseFile()),
+                 QStringList{"2024-05-01 10:00:00|小数 － かけ算のドリル|小数 x 整数|300|2|2|100|310"});
+    }
+
+    // "スタート" again begins a second run: a second row.
+    Click(&screen, "CuteButton3");
+    Answer(screen, kWrong);
+    Click(&screen, "CuteButton5");
+    const QStringList lines = ReadHistoryLines(fx.databaseFile());
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.last().endsWith(QStringLiteral("|1|0|0|0")), qPrintable(lines.last()));
 }
 
 int main(int argc, char* argv[])

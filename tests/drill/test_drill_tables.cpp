@@ -97,6 +97,7 @@ private slots:
     void killedWriterLosesNoPostedRow();
     void removedFolderIsMadeAgainWithTheRun();
     void recordsGoBackToDiskAfterAFewSeconds();
+    void olderFileWithoutHistoryOpens();
 };
 
 void DrillTablesTest::resultSetsAreClosedAndDiskUntouchedUntilFirstUse()
@@ -128,6 +129,7 @@ void DrillTablesTest::resultSetsAreClosedAndDiskUntouchedUntilFirstUse()
     {
         TDataModule1 data;
         QVERIFY(data.databaseFile().startsWith(untouched.path()));
+        QCOMPARE(data.ReadHistory(), QList<DrillRun>{}); // a parent looking makes nothing either
     }
     QVERIFY(!QFileInfo::exists(untouched.filePath(QStringLiteral("kyozai"))));
     QDir::setCurrent(previous);
@@ -432,6 +434,53 @@ void DrillTablesTest::recordsGoBackToDiskAfterAFewSeconds()
         QCOMPARE(fx.data().takeNotice(), QString());
     }
     Clock::setNowForTesting(QDateTime());
+}
+
+void DrillTablesTest::olderFileWithoutHistoryOpens()
+{
+    DrillFixture fx;
+    // A file from before the history: the record tables alone, with a row.
+    QVERIFY(QDir(fx.folder()).mkdir(QStringLiteral("kyozai")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(fx.databaseFile());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("create table dorills (NB integer, MND text, KAI text, KOT text, HNT text)")));
+        QVERIFY(q.exec(QStringLiteral(
+            "create table dorill (NB integer, MND text, KAI text, KOT text, HNT text, AMS text, AMI text)")));
+        QVERIFY(q.exec(QStringLiteral("insert into dorills values (1, ' 7.3 x 12', ' 87.6', ' 87.6', ' ○')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    TDataModule1& data = fx.data();
+    QCOMPARE(data.ReadHistory(), QList<DrillRun>{});
+    QVERIFY(data.keptOnDisk());
+    QVERIFY(data.ReopenDorills());
+    QCOMPARE(data.DataSource4()->rowCount(), 1); // the older rows are kept
+
+    DrillRun run{.key = {}, .started = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)),
+                 .drill = QStringLiteral("小数 － かけ算のドリル"),
+                 .topic = QStringLiteral("小数 x 整数"),
+                 .timeLimit = 300,
+                 .problems = 2,
+                 .right = 1,
+                 .score = 50,
+                 .seconds = 300};
+    QVERIFY(data.SaveRun(run));
+    QVERIFY(!run.key.isEmpty());
+    run.right = 2;
+    run.score = 100;
+    QVERIFY(data.SaveRun(run)); // the same run again rewrites its row
+    QCOMPARE(ReadHistoryLines(fx.databaseFile()),
+             QStringList{"2024-05-01 10:00:00|小数 － かけ算のドリル|小数 x 整数|300|2|2|100|300"});
+    QList<DrillRun> read = data.ReadHistory();
+    QCOMPARE(read.size(), 1);
+    QVERIFY(read.first().id > 0);
+    read.first().id = 0;
+    QCOMPARE(read.first(), run);
+    QCOMPARE(data.takeNotice(), QString());
 }
 
 int main(int argc, char* argv[])
