@@ -130,6 +130,8 @@ public:
 
 protected:
     void drawDrillProblem(bool) override { showProblemText(QStringLiteral("7 ÷ 2 = ?")); }
+    std::any drillProblem() const override { return 7; }
+    void showDrillProblem(const std::any&) override { showProblemText(QStringLiteral("7 ÷ 2 = ?")); }
     void clearDrillProblem() override { quotient_ = -1; }
 
 private:
@@ -302,6 +304,7 @@ private slots:
     void faultsLoseNoRowAndReturnToDisk();
     void finishedRunAddsOneHistoryRow_data();
     void finishedRunAddsOneHistoryRow();
+    void mistakesAreTriedAgainWithoutRecords();
 };
 
 void DrillScreenTest::statesEnableTheirControls()
@@ -1036,6 +1039,83 @@ void DrillScreenTest::finishedRunAddsOneHistoryRow()
     const QStringList lines = ReadHistoryLines(fx.databaseFile());
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines.last().endsWith(QStringLiteral("|1|0|0|0")), qPrintable(lines.last()));
+}
+
+void DrillScreenTest::mistakesAreTriedAgainWithoutRecords()
+{
+    FakeSoundSink sound;
+    DrillFixture fx;
+    TForm5 screen;
+    ShowScreen(screen);
+    StartDrill(screen, 1, 0);
+    auto* mistakes = Find<QPushButton>(&screen, "MistakesButton");
+    QVERIFY(!mistakes->isEnabled()); // nothing to try again during a run
+
+    // Four problems, each drawn a second later than the one before so that
+    // they differ: right, wrong, right, wrong.
+    QStringList texts;
+    QList<qint64> answers;
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0) {
+            Clock::advanceForTesting(1);
+            Click(&screen, "CuteButton4");
+        }
+        texts << LabelText(&screen, "Label4");
+        answers << screen.problem().expected;
+        const bool wrong = k % 2 == 1;
+        Answer(screen, wrong ? (screen.problem().expected + 1) % 100000000 : screen.problem().expected);
+    }
+    QVERIFY2(texts.at(1) != texts.at(3), qPrintable(texts.join(QLatin1Char('/'))));
+    Click(&screen, "CuteButton5");
+    const QStringList results = DrillResults(screen);
+    QCOMPARE(results.mid(0, 2), (QStringList{"問　題： 4", "○の数： 2"}));
+    QCOMPARE(mistakes->text(), QStringLiteral("まちがい（2）"));
+    QVERIFY(mistakes->isEnabled());
+
+    // Exactly the two answered wrong come back, in order, each judged on screen.
+    Click(&screen, "MistakesButton");
+    QCOMPARE(screen.state(), DrillScreen::State::Reviewing);
+    QCOMPARE(LabelText(&screen, "Label4"), texts.at(1));
+    QCOMPARE(LabelText(&screen, "Label3"), QStringLiteral("まちがいなおし： 1 / 2"));
+    QVERIFY(!Find<QWidget>(&screen, "CuteButton4")->isEnabled()); // answer first
+    sound.clear();
+    Answer(screen, answers.at(1));
+    QCOMPARE(LabelText(&screen, "ReviewMark"), QStringLiteral("○"));
+    QVERIFY(sound.played.contains(CueRight));
+    QVERIFY(Find<QWidget>(&screen, "CuteButton4")->isEnabled());
+
+    Click(&screen, "CuteButton4");
+    QCOMPARE(LabelText(&screen, "Label4"), texts.at(3));
+    QCOMPARE(LabelText(&screen, "ReviewMark"), QString());
+    sound.clear();
+    Answer(screen, (answers.at(3) + 1) % 100000000);
+    QCOMPARE(LabelText(&screen, "ReviewMark"), QStringLiteral("×"));
+    QVERIFY(sound.played.contains(CueWrong));
+    Answer(screen, answers.at(3)); // a second try on the same problem
+    QCOMPARE(LabelText(&screen, "ReviewMark"), QStringLiteral("○"));
+
+    // After the last one "次へ" returns to the results, which are unchanged,
+    // and nothing was counted or recorded.
+    Click(&screen, "CuteButton4");
+    QCOMPARE(screen.state(), DrillScreen::State::Stopped);
+    QCOMPARE(DrillResults(screen), results);
+    QCOMPARE(screen.rightCount(), 2);
+    QCOMPARE(fx.rows(DrillTable::Dorills).size(), 4);
+    QCOMPARE(ReadHistoryLines(fx.databaseFile()).size(), 1);
+    QVERIFY(mistakes->isEnabled());
+
+    // "ストップ" leaves a review early.
+    Click(&screen, "MistakesButton");
+    Click(&screen, "CuteButton5");
+    QCOMPARE(screen.state(), DrillScreen::State::Stopped);
+    QCOMPARE(DrillResults(screen), results);
+
+    // A run without mistakes: the button says so.
+    Click(&screen, "CuteButton3");
+    Answer(screen, screen.problem().expected);
+    Click(&screen, "CuteButton5");
+    QCOMPARE(mistakes->text(), QStringLiteral("まちがいなし！"));
+    QVERIFY(!mistakes->isEnabled());
 }
 
 int main(int argc, char* argv[])
