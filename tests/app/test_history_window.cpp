@@ -22,7 +22,8 @@ namespace {
 DrillRun Run(int day, int hour, const QString& drill, const QString& topic, int limit, int problems, int right,
              int seconds)
 {
-    return {.started = QDateTime(QDate(2024, 5, day), QTime(hour, 0, 5)),
+    return {.key = {},
+            .started = QDateTime(QDate(2024, 5, day), QTime(hour, 0, 5)),
             .drill = drill,
             .topic = topic,
             .timeLimit = limit,
