@@ -98,6 +98,7 @@ private slots:
     void removedFolderIsMadeAgainWithTheRun();
     void recordsGoBackToDiskAfterAFewSeconds();
     void olderFileWithoutHistoryOpens();
+    void runsSavedInMemoryReachTheDiskOnce();
 };
 
 void DrillTablesTest::resultSetsAreClosedAndDiskUntouchedUntilFirstUse()
@@ -481,6 +482,44 @@ void DrillTablesTest::olderFileWithoutHistoryOpens()
     read.first().id = 0;
     QCOMPARE(read.first(), run);
     QCOMPARE(data.takeNotice(), QString());
+}
+
+void DrillTablesTest::runsSavedInMemoryReachTheDiskOnce()
+{
+    Clock::setNowForTesting(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+    {
+        DrillFixture fx;
+        auto run = [](int hour, int right) {
+            return DrillRun{.key = {},
+                            .started = QDateTime(QDate(2024, 5, 1), QTime(hour, 0, 0)),
+                            .drill = QStringLiteral("割合 － ドリル"),
+                            .topic = QStringLiteral("ミックス"),
+                            .problems = 4,
+                            .right = right,
+                            .score = right * 25,
+                            .seconds = 60};
+        };
+        DrillRun first = run(9, 1);
+        QVERIFY(fx.data().SaveRun(first));
+        // Every write through the module's connection fails from now on.
+        QVERIFY(QSqlQuery(QSqlDatabase::database(fx.data().connectionName()))
+                    .exec(QStringLiteral("PRAGMA query_only = ON")));
+        DrillRun second = run(10, 2);
+        QVERIFY(fx.data().SaveRun(second));
+        QVERIFY(!fx.data().keptOnDisk());
+        QCOMPARE(fx.data().ReadHistory().size(), 2);
+
+        // Back on disk: each run once, neither written over the other.
+        Clock::advanceForTesting(TDataModule1::kDiskRetrySeconds);
+        second.right = 3;
+        second.score = 75;
+        QVERIFY(fx.data().SaveRun(second));
+        QVERIFY(fx.data().keptOnDisk());
+        QCOMPARE(ReadHistoryLines(fx.databaseFile()),
+                 (QStringList{"2024-05-01 09:00:00|割合 － ドリル|ミックス|0|4|1|25|60",
+                              "2024-05-01 10:00:00|割合 － ドリル|ミックス|0|4|3|75|60"}));
+    }
+    Clock::setNowForTesting(QDateTime());
 }
 
 int main(int argc, char* argv[])
