@@ -114,6 +114,9 @@ void DrillScreen::setState(State state)
     if (lists_)
         lists_->setEnabled(state == State::Answering || state == State::Answered || state == State::Stopped
                            || state == State::Reviewing);
+    // A problem put up takes the keys at its highest place.
+    if (lists_ && (state == State::Answering || state == State::Reviewing))
+        lists_->focusFirst();
     updateMistakesButton();
 }
 
@@ -156,6 +159,7 @@ void DrillScreen::ShowDrillLists()
     lists_->clearDigits();
     lists_->clearPicks();
     lists_->setVisible(true);
+    lists_->focusFirst();
     if (point_)
         setLabelText(point_, kDecimalPointText);
 }

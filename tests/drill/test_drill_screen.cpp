@@ -305,6 +305,8 @@ private slots:
     void finishedRunAddsOneHistoryRow_data();
     void finishedRunAddsOneHistoryRow();
     void mistakesAreTriedAgainWithoutRecords();
+    void keysAnswerLikeTheMouse_data();
+    void keysAnswerLikeTheMouse();
 };
 
 void DrillScreenTest::statesEnableTheirControls()
@@ -1116,6 +1118,47 @@ void DrillScreenTest::mistakesAreTriedAgainWithoutRecords()
     Click(&screen, "CuteButton5");
     QCOMPARE(mistakes->text(), QStringLiteral("まちがいなし！"));
     QVERIFY(!mistakes->isEnabled());
+}
+
+void DrillScreenTest::keysAnswerLikeTheMouse_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("right");
+    QTest::newRow("right") << "0087.6\n" << " 87.6" << 1;
+    QTest::newRow("wrong") << "0087.5\n" << " 87.5" << 0;
+    QTest::newRow("corrected with Backspace") << "009\b87.6\n" << " 87.6" << 1;
+}
+
+void DrillScreenTest::keysAnswerLikeTheMouse()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, answer);
+    QFETCH(int, right);
+    FakeSoundSink sound;
+    DrillFixture fx;
+    ScriptedRandom random(kSevenPointThreeTimesTwelve);
+    TForm5 screen;
+    ShowScreen(screen);
+    StartDrill(screen, 0, 0);
+    QVERIFY(Find<QWidget>(&screen, "ComboBox10")->hasFocus()); // a new problem takes the keys
+    QVERIFY(!Find<QWidget>(&screen, "FocusFrame")->isHidden());
+    sound.clear();
+    for (const QChar c : keys) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(focused, Qt::Key_Return);
+        else if (c == QLatin1Char('\b'))
+            QTest::keyClick(focused, Qt::Key_Backspace);
+        else
+            QTest::keyClick(focused, c.toLatin1());
+    }
+    QCOMPARE(screen.state(), DrillScreen::State::Answered);
+    QCOMPARE(screen.rightCount(), right);
+    QCOMPARE(fx.rows(DrillTable::Dorills).size(), 1);
+    QCOMPARE(fx.rows(DrillTable::Dorills).first().KOT, answer);
+    QVERIFY(sound.played.contains(CuePick)); // each key played the pick cue, as a click does
 }
 
 int main(int argc, char* argv[])
