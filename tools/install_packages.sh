@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6sql6-sqlite qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-charts-dev libqt6sql6-sqlite qt6-qpa-plugins
   fonts-motoya-l-maruberi fonts-noto-cjk
   xvfb xauth
   appstream desktop-file-utils dpkg-dev

@@ -3,6 +3,7 @@
 
 #include "toolkit/cute_button.h"
 #include "app/help_window.h"
+#include "app/history_window.h"
 #include "app/screen_registry.h"
 #include "toolkit/message_boxes.h"
 #include "services/program_folder.h"
@@ -40,6 +41,8 @@ TForm1::TForm1(QWidget* parent)
     helpMenu->setFont(ScreenFont(14));
     QAction* tutorial = helpMenu->addAction(QStringLiteral("使い方"), this, &TForm1::utorial1Click);
     tutorial->setObjectName(QStringLiteral("utorial1"));
+    QAction* history = helpMenu->addAction(QStringLiteral("きろく（おうちの方へ）"), this, &TForm1::History1Click);
+    history->setObjectName(QStringLiteral("History1"));
     QAction* about = helpMenu->addAction(QStringLiteral("バージョン情報"), this, &TForm1::About1Click);
     about->setObjectName(QStringLiteral("About1"));
     menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
@@ -140,6 +143,16 @@ void TForm1::utorial1Click()
     if (!help_)
         help_ = new HelpWindow(this);
     help_->openAtContents(helpFileName());
+}
+
+void TForm1::History1Click()
+{
+    if (!history_)
+        history_ = new HistoryWindow(this);
+    history_->reload();
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
 }
 
 void TForm1::About1Click()

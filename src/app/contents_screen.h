@@ -11,6 +11,7 @@
 
 class CuteButton;
 class HelpWindow;
+class HistoryWindow;
 class QMenuBar;
 class QTimer;
 
@@ -31,6 +32,7 @@ public:
     CuteButton* topicButton(int buttonNumber) const;
     QTimer* soundTimer() const { return soundTimer_; }
     HelpWindow* helpWindow() const { return help_; }
+    HistoryWindow* historyWindow() const { return history_; }
 
     // The help document beside the program.
     static QString helpFileName();
@@ -44,6 +46,8 @@ public slots:
     void Timer3Timer();
     void utorial1Click();
     void About1Click();
+    // "きろく": the drill history for parents, read afresh each time.
+    void History1Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,4 +60,5 @@ private:
     QMenuBar* menu_ = nullptr;
     HelpWindow* help_ = nullptr;
     bool painted_ = false;
+    HistoryWindow* history_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // TDataModule1: the drill record tables over SQLite.
 #include "drill/data_module.h"
 
+#include "drill/run_history.h"
+
 #include "services/digit_entry.h"
 #include "services/program_clock.h"
 
@@ -12,7 +14,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QUuid>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 const QString kFileName = QStringLiteral("kyozai.db");
@@ -88,6 +93,7 @@ const char* const kMakeTables[] = {
     "create table if not exists dorills (NB integer, MND text, KAI text, KOT text, HNT text)",
     "create table if not exists dorill (NB integer, MND text, KAI text, KOT text, HNT text, AMS text, AMI text)",
     "create table if not exists kuku (NB integer, MND text, KAI text, KOT text, HNT text)",
+    kMakeHistoryTable,
 };
 
 bool InsertRow(const QSqlDatabase& db, DrillTable table, const DrillRecord& r, QString* error)
@@ -366,6 +372,10 @@ bool TDataModule1::writePending(const QString& connection, QString* error)
                 return false;
         }
     }
+    for (DrillRun& run : runs_) {
+        if (!WriteHistoryRun(db, run, error))
+            return false;
+    }
     return true;
 }
 
@@ -451,6 +461,10 @@ void TDataModule1::keepInMemory(const QString& why, const QString& notice)
                 report("carry a row over", error);
         }
     }
+    for (DrillRun& run : runs_) {
+        if (!WriteHistoryRun(db, run, &error))
+            report("carry a run over", error);
+    }
     usable_ = true;
     tell(notice);
     reopenTables(wasOpen);
@@ -506,6 +520,57 @@ bool TDataModule1::apply(DrillTable table, Change change, const DrillRecord* rec
     }
     keepInMemory(QStringLiteral("could not change %1 on disk").arg(TableName(table)), kCannotSaveNotice);
     return usable_ && reopenNow(table);
+}
+
+bool TDataModule1::SaveRun(DrillRun& run)
+{
+    waitBudget_ = QDeadlineTimer(kWaitBudgetMs);
+    if (run.key.isEmpty())
+        run.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // This copy's own record first, as with the rows.
+    const auto same = std::find_if(runs_.begin(), runs_.end(), [&](const DrillRun& r) { return r.key == run.key; });
+    if (same != runs_.end())
+        *same = run;
+    else
+        runs_.append(run);
+
+    const bool firstUse = !opened_;
+    ensureOpen();
+    if (firstUse)
+        return usable_; // the first opening wrote it, or carried it into memory
+    if (!onDisk_ && (!lastDiskTry_.isValid() || lastDiskTry_.secsTo(Clock::now()) >= kDiskRetrySeconds)
+        && tryDisk())
+        return true; // written with the rest of this copy's records
+    if (!usable_)
+        return false;
+    QString error;
+    if (onDisk_ && !QFileInfo::exists(file_)) {
+        if (tryDisk())
+            return true;
+    } else if (WriteHistoryRun(database(), run, &error)) {
+        return true;
+    }
+    if (!onDisk_) {
+        report("save the drill run", error);
+        return false;
+    }
+    keepInMemory(QStringLiteral("could not save the drill run on disk"), kCannotSaveNotice);
+    return usable_;
+}
+
+QList<DrillRun> TDataModule1::ReadHistory()
+{
+    if (!opened_ && !QFileInfo::exists(file_))
+        return {};
+    waitBudget_ = QDeadlineTimer(kWaitBudgetMs);
+    ensureOpen();
+    if (!usable_)
+        return {};
+    QString error;
+    QList<DrillRun> runs = ReadHistoryRuns(database(), &error);
+    if (!error.isEmpty())
+        report("read the history", error);
+    return runs;
 }
 
 bool TDataModule1::ReopenDorills()

@@ -45,6 +45,7 @@
 // broken file replaced); the drill screens show it in a box.
 #pragma once
 
+#include "services/drill_history.h"
 #include "services/drill_record.h"
 
 #include <QDateTime>
@@ -103,6 +104,15 @@ public:
     // remainder columns are not written.
     bool AppendRecord(DrillTable table, const DrillRecord& record);
 
+    // Saves a finished drill run in the history table under its key: a new
+    // row the first time (run.key is then set), the same row again when the
+    // run ends a second time (a time-up, then "ストップ"). Runs saved while the
+    // records are in memory go to the disk with the rows when it works again.
+    bool SaveRun(DrillRun& run);
+    // Every saved run, newest first. Reading never makes the database: with
+    // no file yet the history is empty.
+    QList<DrillRun> ReadHistory();
+
     // A message for the child about the records (a broken file replaced,
     // records that cannot be saved, records saved again). Each is given once;
     // empty when there is none. *warning (when given) tells whether any of it
@@ -157,6 +167,9 @@ private:
     QList<DrillRecord> rows_[2];
     qsizetype written_[2] = {0, 0};
     bool clearPending_[2] = {false, false};
+    // This copy's own finished runs, written again (by key) to every database
+    // the module moves to.
+    QList<DrillRun> runs_;
     QStringList notices_;
     bool noticeWarns_ = false;
     QSqlQueryModel* dorills_ = nullptr;

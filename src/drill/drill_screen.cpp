@@ -20,6 +20,9 @@ const QString kReadyPrompt = QStringLiteral("「スタート」ボタンをお�
 const QString kStoppedPrompt = QStringLiteral("おつかれさま！");
 const QString kGridPrompt = QStringLiteral("もう一度「けっか」ボタンをおすと消えるよ！");
 const QString kTimeHeading = QStringLiteral("    時間");
+const QString kMistakesCaption = QStringLiteral("まちがい");
+const QString kNoMistakesCaption = QStringLiteral("まちがいなし！");
+const QString kReviewPrompt = QStringLiteral("まちがえた問題だよ。もう一度 答えを選んで、◆をクリックしてね！");
 constexpr int kGridShownTop = 112;
 constexpr int kSecondsPerDay = 86400;
 
@@ -70,6 +73,14 @@ DrillScreen::DrillScreen(const TopicScreen::Frame& frame, const DrillFrame& dril
         connect(*b.button, &QPushButton::clicked, this, b.handler);
     }
 
+    // "まちがい" stands left of "スタート", in the same row.
+    mistakesButton_ = new CuteButton(this, QStringLiteral("MistakesButton"), kMistakesCaption,
+                                     QRect(right - 4 * 122, top, 110, 34), Palette::PaleGreen, Palette::Navy, 16);
+    connect(mistakesButton_, &QPushButton::clicked, this, &DrillScreen::MistakesButtonClick);
+    // The verdict of a mistake tried again stands where the results lines do.
+    mark_ = makeLabel(this, QStringLiteral("ReviewMark"), QString(), Palette::Red, 48, true, drill_.resultsAt.x(),
+                      drill_.resultsAt.y());
+
     grid_ = new DrillGrid(this, QStringLiteral("DBGrid1"), drill_.gridRect, drill_.gridColumns);
 
     timer3_ = new QTimer(this);
@@ -95,8 +106,30 @@ void DrillScreen::setState(State state)
     next_->setEnabled(state == State::Answered);
     stop_->setEnabled(state == State::Answered);
     results_->setEnabled(state == State::Stopped);
+    if (state == State::Reviewing) {
+        start_->setEnabled(true);
+        next_->setEnabled(reviewJudged_);
+        stop_->setEnabled(true);
+    }
     if (lists_)
-        lists_->setEnabled(state == State::Answering || state == State::Answered || state == State::Stopped);
+        lists_->setEnabled(state == State::Answering || state == State::Answered || state == State::Stopped
+                           || state == State::Reviewing);
+    // A problem put up takes the keys at its highest place.
+    if (lists_ && (state == State::Answering || state == State::Reviewing))
+        lists_->focusFirst();
+    updateMistakesButton();
+}
+
+void DrillScreen::updateMistakesButton()
+{
+    const bool stopped = state_ == State::Stopped;
+    mistakesButton_->setEnabled(stopped && !mistakes_.empty());
+    if (stopped && mistakes_.empty())
+        mistakesButton_->setText(kNoMistakesCaption);
+    else if (stopped)
+        mistakesButton_->setText(QStringLiteral("%1（%2）").arg(kMistakesCaption).arg(mistakes_.size()));
+    else
+        mistakesButton_->setText(kMistakesCaption);
 }
 
 void DrillScreen::clearDrillScreen()
@@ -112,6 +145,9 @@ void DrillScreen::clearDrillScreen()
     }
     if (point_)
         point_->clear();
+    mark_->clear();
+    reviewIndex_ = -1;
+    reviewJudged_ = false;
     showGrid(false);
     clearDrillProblem();
 }
@@ -123,6 +159,7 @@ void DrillScreen::ShowDrillLists()
     lists_->clearDigits();
     lists_->clearPicks();
     lists_->setVisible(true);
+    lists_->focusFirst();
     if (point_)
         setLabelText(point_, kDecimalPointText);
 }
@@ -187,6 +224,8 @@ void DrillScreen::CuteButton3Click()
     startTime_ = Clock::secondsOfDay();
     startMoment_ = Clock::now();
     rightCount_ = 0;
+    run_ = DrillRun{};
+    mistakes_.clear();
     putUpProblem(true);
     setState(State::Answering);
     SoundCue(CueShown);
@@ -200,6 +239,15 @@ void DrillScreen::CuteButton3Click()
 
 void DrillScreen::CuteButton4Click()
 {
+    if (state_ == State::Reviewing) {
+        if (reviewIndex_ + 1 < int(mistakes_.size())) {
+            ++reviewIndex_;
+            putUpMistake();
+        } else {
+            endReview();
+        }
+        return;
+    }
     clearDrillScreen();
     ++problemNumber_;
     putUpProblem(false);
@@ -210,8 +258,14 @@ void DrillScreen::CuteButton4Click()
 
 void DrillScreen::recordDrillAnswer(const DrillJudgement& judgement)
 {
+    if (state_ == State::Reviewing) {
+        judgeMistake(judgement.right);
+        return;
+    }
     if (state_ != State::Answering)
         return;
+    if (!judgement.right)
+        mistakes_.push_back(drillProblem());
     if (judgement.right)
         ++rightCount_;
     DrillRecord record = judgement.record;
@@ -227,7 +281,57 @@ void DrillScreen::recordDrillAnswer(const DrillJudgement& judgement)
 
 void DrillScreen::CuteButton5Click()
 {
+    if (state_ == State::Reviewing) {
+        endReview();
+        return;
+    }
     showDrillResults();
+    setState(State::Stopped);
+    setPrompt(kStoppedPrompt);
+    SoundCue(CueStopped);
+}
+
+void DrillScreen::MistakesButtonClick()
+{
+    if (state_ != State::Stopped || mistakes_.empty())
+        return;
+    resultTexts_.clear();
+    for (QLabel* line : resultLines_)
+        resultTexts_ << line->text();
+    clearDrillScreen();
+    reviewIndex_ = 0;
+    putUpMistake();
+}
+
+void DrillScreen::putUpMistake()
+{
+    const int index = reviewIndex_;
+    clearDrillScreen();
+    reviewIndex_ = index;
+    showDrillProblem(mistakes_.at(std::size_t(index)));
+    setLabelText(number_, QStringLiteral("まちがいなおし： %1 / %2").arg(index + 1).arg(mistakes_.size()));
+    ShowDrillLists();
+    setState(State::Reviewing);
+    setPrompt(kReviewPrompt);
+    SoundCue(CueNewProblem);
+}
+
+void DrillScreen::judgeMistake(bool right)
+{
+    showVerdict(mark_, right);
+    reviewJudged_ = true;
+    // "◆" is ready to be picked again, for another try at the same problem.
+    if (lists_ && lists_->submitList())
+        lists_->submitList()->clearPick();
+    next_->setEnabled(true);
+    setPrompt(Prompt::Next);
+}
+
+void DrillScreen::endReview()
+{
+    clearDrillScreen();
+    for (int i = 0; i < 4 && i < resultTexts_.size(); ++i)
+        setLabelText(resultLines_[i], resultTexts_.at(i));
     setState(State::Stopped);
     setPrompt(kStoppedPrompt);
     SoundCue(CueStopped);
@@ -293,6 +397,27 @@ void DrillScreen::showDrillResults()
     setLabelText(resultLines_[2], QStringLiteral("点　数： %1 点").arg(score));
     setLabelText(resultLines_[3], QStringLiteral("時　間： %1 分 %2 秒").arg(elapsed / 60).arg(elapsed % 60));
     timer3_->stop();
+    saveRun(score, elapsed);
+}
+
+void DrillScreen::saveRun(int score, int elapsed)
+{
+    // One row per run: a run that ends by its time and then by "ストップ"
+    // rewrites its row with the later results.
+    QDateTime started = startMoment_;
+    started.setTime(QTime(started.time().hour(), started.time().minute(), started.time().second()));
+    run_.started = started;
+    run_.drill = windowTitle();
+    run_.topic = subTopic_ >= 1 && subTopic_ <= drill_.menuItems.size() ? drill_.menuItems.at(subTopic_ - 1).trimmed()
+                                                                         : QString();
+    run_.timeLimit = timeLimit_;
+    run_.problems = problemNumber_;
+    run_.right = rightCount_;
+    run_.score = score;
+    run_.seconds = elapsed;
+    if (TDataModule1* data = DataModule1())
+        data->SaveRun(run_);
+    showTableNotice();
 }
 
 void DrillScreen::showTableNotice()

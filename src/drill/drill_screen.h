@@ -38,8 +38,20 @@
 //   recordDrillAnswer(). A drill whose answer has two parts (the division
 //   drill's quotient, then remainder) simply returns from its handler after
 //   the first part; recordDrillAnswer() records only once per problem.
+// - drillProblem() and showDrillProblem(problem): the current problem as a
+//   value, and putting such a value back up as the current problem, for the
+//   second try at mistakes below.
+//
+// The second try at mistakes ("まちがい", MistakesButton): after a run ends
+// with "ストップ", the button puts up the problems of that run answered wrong,
+// one by one, with the same answer lists and the drill's own "◆" handler. Each
+// answer is judged on screen with "○" or "×" and its cue, as on the practice
+// screens, and may be tried again; nothing is counted or recorded. "次へ"
+// goes on, "ストップ" (or "次へ" after the last one) returns to the results.
+// With no mistakes the button says so and stays disabled.
 #pragma once
 
+#include "services/drill_history.h"
 #include "services/drill_record.h"
 #include "drill/drill_grid.h"
 #include "toolkit/pick_list.h"
@@ -47,6 +59,10 @@
 #include "toolkit/topic_screen.h"
 
 #include <QDateTime>
+#include <QStringList>
+
+#include <any>
+#include <vector>
 
 class CuteButton;
 class DigitLists;
@@ -57,7 +73,7 @@ class DrillScreen : public TopicScreen
 {
     Q_OBJECT
 public:
-    enum class State { ChooseMenu, ChooseTime, Ready, Answering, Answered, Stopped };
+    enum class State { ChooseMenu, ChooseTime, Ready, Answering, Answered, Stopped, Reviewing };
 
     struct DrillFrame {
         DrillTable table = DrillTable::Dorills;
@@ -111,6 +127,8 @@ public:
     void CuteButton4Click();
     void CuteButton5Click();
     void CuteButton6Click();
+    // "まちがい": the second try at the problems answered wrong in the last run.
+    void MistakesButtonClick();
     // One countdown tick: the whole seconds since "スタート" (by the program's
     // clock) are the tick count; at the limit the drill's time is up.
     void Timer3Timer();
@@ -124,6 +142,11 @@ public:
     DrillTable table() const { return drill_.table; }
     QTimer* countdown() const { return timer3_; }
     DrillGrid* grid() const { return grid_; }
+    // The problems of this run answered wrong, and the one under review (0-based).
+    int mistakeCount() const { return int(mistakes_.size()); }
+    int reviewIndex() const { return reviewIndex_; }
+    // The run as it stands in the history table (id 0 until it has ended once).
+    const DrillRun& run() const { return run_; }
 
     // The time-limit seconds of each item of the time list.
     static constexpr int kTimeLimits[4] = {0, 300, 600, 900};
@@ -133,6 +156,8 @@ protected:
     virtual void drawDrillProblem(bool starting) = 0;
     virtual void clearDrillProblem() {}
     virtual void ShowDrillLists();
+    virtual std::any drillProblem() const = 0;
+    virtual void showDrillProblem(const std::any& problem) = 0;
 
     // The drill's answer lists and the label that shows the decimal point
     // between them (nullptr when the answer has no point).
@@ -143,8 +168,9 @@ protected:
     QLabel* problemLabel() const { return problem_; }
     void showProblemText(const QString& text);
 
-    // True while the current problem waits for its answer.
-    bool answerOpen() const { return state_ == State::Answering; }
+    // True while the current problem waits for its answer (under review: until
+    // the next one, so that a mistake can be tried again).
+    bool answerOpen() const { return state_ == State::Answering || state_ == State::Reviewing; }
 
     // True from "スタート" until "ストップ": a problem is up or answered.
     bool runInProgress() const { return state_ == State::Answering || state_ == State::Answered; }
@@ -162,6 +188,11 @@ private:
     void setState(State state);
     void putUpProblem(bool starting);
     void showDrillResults();
+    void saveRun(int score, int elapsed);
+    void putUpMistake();
+    void endReview();
+    void judgeMistake(bool right);
+    void updateMistakesButton();
     void showTableNotice();
     void showGrid(bool shown);
     void DigitPicked();
@@ -176,6 +207,11 @@ private:
     QDateTime startMoment_;  // the same moment, for the countdown
     int problemNumber_ = 0;
     int rightCount_ = 0;
+    DrillRun run_;
+    std::vector<std::any> mistakes_; // problems of this run answered wrong
+    int reviewIndex_ = -1;
+    bool reviewJudged_ = false;
+    QStringList resultTexts_;        // the results lines, put back after the review
 
     PickList* menu_ = nullptr;       // ComboBox1
     PickList* time_ = nullptr;       // ComboBox2
@@ -183,6 +219,8 @@ private:
     CuteButton* next_ = nullptr;     // CuteButton4
     CuteButton* stop_ = nullptr;     // CuteButton5
     CuteButton* results_ = nullptr;  // CuteButton6
+    CuteButton* mistakesButton_ = nullptr;
+    QLabel* mark_ = nullptr;         // "○" or "×" under review
     QLabel* number_ = nullptr;       // problem number line
     QLabel* problem_ = nullptr;      // problem line
     QLabel* resultLines_[4] = {};    // Label5 .. Label8

@@ -3,6 +3,10 @@
 
 #include "services/digit_entry.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+
 QStringList SpokenPlaceNames(const QStringList& headings)
 {
     static const QString wholePlaces = QStringLiteral("万千百十一");
@@ -57,6 +61,90 @@ DigitLists::DigitLists(QWidget* parent, const std::vector<DigitPlace>& places,
         submit_->setSpokenName(submit.spokenName.isEmpty() ? SubmitListName() : submit.spokenName);
         connect(submit_, &PickList::picked, this, &DigitLists::submitted);
     }
+
+    // The lists stand side by side at one step; the decimal point takes a
+    // wider gap before the first decimal place.
+    int step = 0;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const int gap = places[i].x - places[i - 1].x;
+        if (step == 0 || gap < step)
+            step = gap;
+    }
+    for (std::size_t i = 1; i < places.size() && firstDecimal_ < 0; ++i) {
+        if (places[i].x - places[i - 1].x > step * 3 / 2)
+            firstDecimal_ = int(i);
+    }
+
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("FocusFrame"));
+    frame->setStyleSheet(QStringLiteral("#FocusFrame { border: 4px solid rgb(255, 120, 0); border-radius: 4px; "
+                                        "background: transparent; }"));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->hide();
+    focusFrame_ = frame;
+    for (std::size_t i = 0; i <= lists_.size(); ++i) {
+        PickList* list = i < lists_.size() ? lists_[i] : submit_;
+        if (!list)
+            continue;
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
+    }
+}
+
+int DigitLists::listIndex(QObject* watched) const
+{
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        if (lists_[i] == watched)
+            return int(i);
+    }
+    return watched == submit_ && submit_ ? int(lists_.size()) : -1;
+}
+
+void DigitLists::focusList(int index)
+{
+    if (index < 0)
+        return;
+    PickList* list = index < int(lists_.size()) ? lists_[std::size_t(index)] : submit_;
+    if (list && list->isEnabled() && list->isVisible())
+        list->setFocus(Qt::OtherFocusReason);
+}
+
+bool DigitLists::eventFilter(QObject* watched, QEvent* event)
+{
+    const int index = listIndex(watched);
+    if (index < 0)
+        return QObject::eventFilter(watched, event);
+    auto* list = static_cast<PickList*>(watched);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::Move || event->type() == QEvent::Show) {
+        if (list->hasFocus()) {
+            focusFrame_->setGeometry(list->geometry().adjusted(-5, -5, 5, 5));
+            focusFrame_->show();
+            focusFrame_->raise();
+        }
+    } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {
+        focusFrame_->hide();
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool isSubmit = index == int(lists_.size());
+        if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 && !isSubmit) {
+            list->pickAsChild(key->key() - Qt::Key_0);
+            focusList(index + 1);
+            return true;
+        }
+        if (key->key() == Qt::Key_Backspace) {
+            focusList(index - 1);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && submit_) {
+            submit_->pickAsChild(0);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma) && firstDecimal_ >= 0) {
+            focusList(firstDecimal_);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 qint64 DigitLists::scaledAnswer() const

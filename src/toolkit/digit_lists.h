@@ -53,14 +53,30 @@ public:
     void setVisible(bool visible);
     void setEnabled(bool enabled);
 
+    // The place the point key jumps to: the first place after the gap left
+    // for the decimal point between the lists; -1 when there is no such gap.
+    int firstDecimalPlace() const { return firstDecimal_; }
+    // Gives the keyboard to the highest place (a new problem is up).
+    void focusFirst() { focusList(0); }
+
 signals:
     void digitPicked(int indexHighToLow, int digit);
     void submitted();
 
+protected:
+    // The keys of a focused list: a digit picks it and moves one place to the
+    // right, Backspace moves one place back, Enter picks "◆", "." goes to the
+    // first decimal place. The focused list wears a thick frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void nameLists(const QStringList& headings, const QStringList& spokenNames);
+    void focusList(int index);
+    int listIndex(QObject* watched) const;
 
     std::vector<PickList*> lists_;
     std::vector<int> digits_;
     PickList* submit_ = nullptr;
+    int firstDecimal_ = -1;
+    QWidget* focusFrame_ = nullptr;
 };

@@ -65,6 +65,9 @@ public:
     // made in another list can be judged without changing this one.
     void setRepickSignals(bool on) { repickSignals_ = on; }
 
+    // Picks item index as a click on its row does (the keyboard's way in).
+    void pickAsChild(int index) { onClicked(index); }
+
 signals:
     void picked(int index);
 

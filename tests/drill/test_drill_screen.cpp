@@ -130,6 +130,8 @@ public:
 
 protected:
     void drawDrillProblem(bool) override { showProblemText(QStringLiteral("7 ÷ 2 = ?")); }
+    std::any drillProblem() const override { return 7; }
+    void showDrillProblem(const std::any&) override { showProblemText(QStringLiteral("7 ÷ 2 = ?")); }
     void clearDrillProblem() override { quotient_ = -1; }
 
 private:
@@ -300,6 +302,11 @@ private slots:
     void escapeLeavesOnlyOutsideARun();
     void faultsLoseNoRowAndReturnToDisk_data();
     void faultsLoseNoRowAndReturnToDisk();
+    void finishedRunAddsOneHistoryRow_data();
+    void finishedRunAddsOneHistoryRow();
+    void mistakesAreTriedAgainWithoutRecords();
+    void keysAnswerLikeTheMouse_data();
+    void keysAnswerLikeTheMouse();
 };
 
 void DrillScreenTest::statesEnableTheirControls()
@@ -983,6 +990,175 @@ void DrillScreenTest::faultsLoseNoRowAndReturnToDisk()
     if (brokenFile)
         QCOMPARE(QDir(folder).entryList({QStringLiteral("kyozai.db.broken-*")}, QDir::Files).size(), 1);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/kyozai.lock")));
+}
+
+void DrillScreenTest::finishedRunAddsOneHistoryRow_data()
+{
+    QTest::addColumn<bool>("byTime");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("stop") << false << "2024-05-01 10:00:00|小数 － かけ算のドリル|小数 x 整数|0|3|2|66|125";
+    QTest::newRow("time up") << true << "2024-05-01 10:00:00|小数 － かけ算のドリル|小数 x 整数|300|2|1|50|300";
+}
+
+void DrillScreenTest::finishedRunAddsOneHistoryRow()
+{
+    QFETCH(bool, byTime);
+    QFETCH(QString, row);
+    FakeSoundSink sound;
+    DrillFixture fx;
+    ScriptedRandom random(kSevenPointThreeTimesTwelve);
+    TForm5 screen;
+    ShowScreen(screen);
+    Clock::setNowForTesting(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0, 700))); // part seconds are dropped
+    StartDrill(screen, 0, byTime ? 1 : 0);
+    QCOMPARE(ReadHistoryLines(fx.databaseFile()), QStringList{}); // a run in progress is not history yet
+    if (byTime) {
+        Answer(screen, kRight);
+        Click(&screen, "CuteButton4"); // left open when the time ends
+        AnswerNextBox(QStringLiteral("OkButton"));
+        Tick(screen, 300);
+    } else {
+        AnswerRightWrongRight(screen);
+        Clock::advanceForTesting(125);
+        Click(&screen, "CuteButton5");
+    }
+    QCOMPARE(ReadHistoryLines(fx.databaseFile()), QStringList{row});
+
+    if (byTime) {
+        // The open problem answered and the run stopped: still one run, with
+        // the results the child saw last.
+        Answer(screen, kRight);
+        Clock::advanceForTesting(10);
+        Click(&screen, "CuteButton5");
+        QCOMPARE(ReadHistoryLines(fx.databaseFile()),
+                 QStringList{"2024-05-01 10:00:00|小数 － かけ算のドリル|小数 x 整数|300|2|2|100|310"});
+    }
+
+    // "スタート" again begins a second run: a second row.
+    Click(&screen, "CuteButton3");
+    Answer(screen, kWrong);
+    Click(&screen, "CuteButton5");
+    const QStringList lines = ReadHistoryLines(fx.databaseFile());
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.last().endsWith(QStringLiteral("|1|0|0|0")), qPrintable(lines.last()));
+}
+
+void DrillScreenTest::mistakesAreTriedAgainWithoutRecords()
+{
+    FakeSoundSink sound;
+    DrillFixture fx;
+    TForm5 screen;
+    ShowScreen(screen);
+    StartDrill(screen, 1, 0);
+    auto* mistakes = Find<QPushButton>(&screen, "MistakesButton");
+    QVERIFY(!mistakes->isEnabled()); // nothing to try again during a run
+
+    // Four problems, each drawn a second later than the one before so that
+    // they differ: right, wrong, right, wrong.
+    QStringList texts;
+    QList<qint64> answers;
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0) {
+            Clock::advanceForTesting(1);
+            Click(&screen, "CuteButton4");
+        }
+        texts << LabelText(&screen, "Label4");
+        answers << screen.problem().expected;
+        const bool wrong = k % 2 == 1;
+        Answer(screen, wrong ? (screen.problem().expected + 1) % 100000000 : screen.problem().expected);
+    }
+    QVERIFY2(texts.at(1) != texts.at(3), qPrintable(texts.join(QLatin1Char('/'))));
+    Click(&screen, "CuteButton5");
+    const QStringList results = DrillResults(screen);
+    QCOMPARE(results.mid(0, 2), (QStringList{"問　題： 4", "○の数： 2"}));
+    QCOMPARE(mistakes->text(), QStringLiteral("まちがい（2）"));
+    QVERIFY(mistakes->isEnabled());
+
+    // Exactly the two answered wrong come back, in order, each judged on screen.
+    Click(&screen, "MistakesButton");
+    QCOMPARE(screen.state(), DrillScreen::State::Reviewing);
+    QCOMPARE(LabelText(&screen, "Label4"), texts.at(1));
+    QCOMPARE(LabelText(&screen, "Label3"), QStringLiteral("まちがいなおし： 1 / 2"));
+    QVERIFY(!Find<QWidget>(&screen, "CuteButton4")->isEnabled()); // answer first
+    sound.clear();
+    Answer(screen, answers.at(1));
+    QCOMPARE(LabelText(&screen, "ReviewMark"), QStringLiteral("○"));
+    QVERIFY(sound.played.contains(CueRight));
+    QVERIFY(Find<QWidget>(&screen, "CuteButton4")->isEnabled());
+
+    Click(&screen, "CuteButton4");
+    QCOMPARE(LabelText(&screen, "Label4"), texts.at(3));
+    QCOMPARE(LabelText(&screen, "ReviewMark"), QString());
+    sound.clear();
+    Answer(screen, (answers.at(3) + 1) % 100000000);
+    QCOMPARE(LabelText(&screen, "ReviewMark"), QStringLiteral("×"));
+    QVERIFY(sound.played.contains(CueWrong));
+    Answer(screen, answers.at(3)); // a second try on the same problem
+    QCOMPARE(LabelText(&screen, "ReviewMark"), QStringLiteral("○"));
+
+    // After the last one "次へ" returns to the results, which are unchanged,
+    // and nothing was counted or recorded.
+    Click(&screen, "CuteButton4");
+    QCOMPARE(screen.state(), DrillScreen::State::Stopped);
+    QCOMPARE(DrillResults(screen), results);
+    QCOMPARE(screen.rightCount(), 2);
+    QCOMPARE(fx.rows(DrillTable::Dorills).size(), 4);
+    QCOMPARE(ReadHistoryLines(fx.databaseFile()).size(), 1);
+    QVERIFY(mistakes->isEnabled());
+
+    // "ストップ" leaves a review early.
+    Click(&screen, "MistakesButton");
+    Click(&screen, "CuteButton5");
+    QCOMPARE(screen.state(), DrillScreen::State::Stopped);
+    QCOMPARE(DrillResults(screen), results);
+
+    // A run without mistakes: the button says so.
+    Click(&screen, "CuteButton3");
+    Answer(screen, screen.problem().expected);
+    Click(&screen, "CuteButton5");
+    QCOMPARE(mistakes->text(), QStringLiteral("まちがいなし！"));
+    QVERIFY(!mistakes->isEnabled());
+}
+
+void DrillScreenTest::keysAnswerLikeTheMouse_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("right");
+    QTest::newRow("right") << "0087.6\n" << " 87.6" << 1;
+    QTest::newRow("wrong") << "0087.5\n" << " 87.5" << 0;
+    QTest::newRow("corrected with Backspace") << "009\b87.6\n" << " 87.6" << 1;
+}
+
+void DrillScreenTest::keysAnswerLikeTheMouse()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, answer);
+    QFETCH(int, right);
+    FakeSoundSink sound;
+    DrillFixture fx;
+    ScriptedRandom random(kSevenPointThreeTimesTwelve);
+    TForm5 screen;
+    ShowScreen(screen);
+    StartDrill(screen, 0, 0);
+    QVERIFY(Find<QWidget>(&screen, "ComboBox10")->hasFocus()); // a new problem takes the keys
+    QVERIFY(!Find<QWidget>(&screen, "FocusFrame")->isHidden());
+    sound.clear();
+    for (const QChar c : keys) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(focused, Qt::Key_Return);
+        else if (c == QLatin1Char('\b'))
+            QTest::keyClick(focused, Qt::Key_Backspace);
+        else
+            QTest::keyClick(focused, c.toLatin1());
+    }
+    QCOMPARE(screen.state(), DrillScreen::State::Answered);
+    QCOMPARE(screen.rightCount(), right);
+    QCOMPARE(fx.rows(DrillTable::Dorills).size(), 1);
+    QCOMPARE(fx.rows(DrillTable::Dorills).first().KOT, answer);
+    QVERIFY(sound.played.contains(CuePick)); // each key played the pick cue, as a click does
 }
 
 int main(int argc, char* argv[])

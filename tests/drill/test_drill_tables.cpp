@@ -97,6 +97,8 @@ private slots:
     void killedWriterLosesNoPostedRow();
     void removedFolderIsMadeAgainWithTheRun();
     void recordsGoBackToDiskAfterAFewSeconds();
+    void olderFileWithoutHistoryOpens();
+    void runsSavedInMemoryReachTheDiskOnce();
 };
 
 void DrillTablesTest::resultSetsAreClosedAndDiskUntouchedUntilFirstUse()
@@ -128,6 +130,7 @@ void DrillTablesTest::resultSetsAreClosedAndDiskUntouchedUntilFirstUse()
     {
         TDataModule1 data;
         QVERIFY(data.databaseFile().startsWith(untouched.path()));
+        QCOMPARE(data.ReadHistory(), QList<DrillRun>{}); // a parent looking makes nothing either
     }
     QVERIFY(!QFileInfo::exists(untouched.filePath(QStringLiteral("kyozai"))));
     QDir::setCurrent(previous);
@@ -430,6 +433,91 @@ void DrillTablesTest::recordsGoBackToDiskAfterAFewSeconds()
         QVERIFY(fx.data().takeNotice(&warning).contains(QStringLiteral("また ファイルに")));
         QVERIFY(!warning);
         QCOMPARE(fx.data().takeNotice(), QString());
+    }
+    Clock::setNowForTesting(QDateTime());
+}
+
+void DrillTablesTest::olderFileWithoutHistoryOpens()
+{
+    DrillFixture fx;
+    // A file from before the history: the record tables alone, with a row.
+    QVERIFY(QDir(fx.folder()).mkdir(QStringLiteral("kyozai")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(fx.databaseFile());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("create table dorills (NB integer, MND text, KAI text, KOT text, HNT text)")));
+        QVERIFY(q.exec(QStringLiteral(
+            "create table dorill (NB integer, MND text, KAI text, KOT text, HNT text, AMS text, AMI text)")));
+        QVERIFY(q.exec(QStringLiteral("insert into dorills values (1, ' 7.3 x 12', ' 87.6', ' 87.6', ' ○')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    TDataModule1& data = fx.data();
+    QCOMPARE(data.ReadHistory(), QList<DrillRun>{});
+    QVERIFY(data.keptOnDisk());
+    QVERIFY(data.ReopenDorills());
+    QCOMPARE(data.DataSource4()->rowCount(), 1); // the older rows are kept
+
+    DrillRun run{.key = {}, .started = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)),
+                 .drill = QStringLiteral("小数 － かけ算のドリル"),
+                 .topic = QStringLiteral("小数 x 整数"),
+                 .timeLimit = 300,
+                 .problems = 2,
+                 .right = 1,
+                 .score = 50,
+                 .seconds = 300};
+    QVERIFY(data.SaveRun(run));
+    QVERIFY(!run.key.isEmpty());
+    run.right = 2;
+    run.score = 100;
+    QVERIFY(data.SaveRun(run)); // the same run again rewrites its row
+    QCOMPARE(ReadHistoryLines(fx.databaseFile()),
+             QStringList{"2024-05-01 10:00:00|小数 － かけ算のドリル|小数 x 整数|300|2|2|100|300"});
+    QList<DrillRun> read = data.ReadHistory();
+    QCOMPARE(read.size(), 1);
+    QVERIFY(read.first().id > 0);
+    read.first().id = 0;
+    QCOMPARE(read.first(), run);
+    QCOMPARE(data.takeNotice(), QString());
+}
+
+void DrillTablesTest::runsSavedInMemoryReachTheDiskOnce()
+{
+    Clock::setNowForTesting(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+    {
+        DrillFixture fx;
+        auto run = [](int hour, int right) {
+            return DrillRun{.key = {},
+                            .started = QDateTime(QDate(2024, 5, 1), QTime(hour, 0, 0)),
+                            .drill = QStringLiteral("割合 － ドリル"),
+                            .topic = QStringLiteral("ミックス"),
+                            .problems = 4,
+                            .right = right,
+                            .score = right * 25,
+                            .seconds = 60};
+        };
+        DrillRun first = run(9, 1);
+        QVERIFY(fx.data().SaveRun(first));
+        // Every write through the module's connection fails from now on.
+        QVERIFY(QSqlQuery(QSqlDatabase::database(fx.data().connectionName()))
+                    .exec(QStringLiteral("PRAGMA query_only = ON")));
+        DrillRun second = run(10, 2);
+        QVERIFY(fx.data().SaveRun(second));
+        QVERIFY(!fx.data().keptOnDisk());
+        QCOMPARE(fx.data().ReadHistory().size(), 2);
+
+        // Back on disk: each run once, neither written over the other.
+        Clock::advanceForTesting(TDataModule1::kDiskRetrySeconds);
+        second.right = 3;
+        second.score = 75;
+        QVERIFY(fx.data().SaveRun(second));
+        QVERIFY(fx.data().keptOnDisk());
+        QCOMPARE(ReadHistoryLines(fx.databaseFile()),
+                 (QStringList{"2024-05-01 09:00:00|割合 － ドリル|ミックス|0|4|1|25|60",
+                              "2024-05-01 10:00:00|割合 － ドリル|ミックス|0|4|3|75|60"}));
     }
     Clock::setNowForTesting(QDateTime());
 }

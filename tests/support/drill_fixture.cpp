@@ -66,6 +66,33 @@ QList<DrillRecord> ReadRecords(const QString& databaseFile, DrillTable table)
     return rows;
 }
 
+QStringList ReadHistoryLines(const QString& databaseFile)
+{
+    static int serial = 0;
+    const QString name = QStringLiteral("test-history-reader-%1").arg(++serial);
+    QStringList lines;
+    if (!QFileInfo::exists(databaseFile))
+        return lines;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databaseFile);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("select started, drill, topic, time_limit, problems, right_answers, score, "
+                                      "seconds from history order by id"));
+            while (query.next()) {
+                QStringList fields;
+                for (int i = 0; i < 8; ++i)
+                    fields << query.value(i).toString();
+                lines << fields.join(QLatin1Char('|'));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return lines;
+}
+
 char* toString(const DrillRecord& r)
 {
     const QString text = QStringLiteral("{%1 |%2|%3|%4|%5|%6|%7}")

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -34,6 +35,10 @@ private:
 // Reads every row of a table of the database file through a new connection
 // (nothing when the file does not exist).
 QList<DrillRecord> ReadRecords(const QString& databaseFile, DrillTable table);
+
+// Every row of the history table, oldest first, each as
+// "started|drill|topic|time limit|problems|right|score|seconds".
+QStringList ReadHistoryLines(const QString& databaseFile);
 
 // A row as the test log shows it.
 char* toString(const DrillRecord& record);

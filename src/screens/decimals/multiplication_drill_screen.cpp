@@ -50,6 +50,12 @@ void TForm5::drawDrillProblem(bool /*starting*/)
     showProblemText(problem_.text() + QStringLiteral(" = ?"));
 }
 
+void TForm5::showDrillProblem(const std::any& problem)
+{
+    problem_ = std::any_cast<DrillProduct>(problem);
+    showProblemText(problem_.text() + QStringLiteral(" = ?"));
+}
+
 void TForm5::ComboBox11Change()
 {
     if (!answerOpen())

@@ -22,6 +22,8 @@ public:
 
 protected:
     void drawDrillProblem(bool starting) override;
+    std::any drillProblem() const override { return problem_; }
+    void showDrillProblem(const std::any& problem) override;
 
 private:
     void ComboBox11Change();

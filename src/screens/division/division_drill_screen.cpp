@@ -90,7 +90,12 @@ void TForm7::drawDrillProblem(bool starting)
     RandomSource& random = RandomSource::program();
     if (starting)
         random.reseedFromClock();
-    problem_ = MakeDrillDivisionProblem(subTopic(), random);
+    showDrillProblem(MakeDrillDivisionProblem(subTopic(), random));
+}
+
+void TForm7::showDrillProblem(const std::any& problem)
+{
+    problem_ = std::any_cast<DrillDivision>(problem);
     remainderStage_ = false;
     setLabelText(instruction_, DivisionInstruction(subTopic()));
     showProblemText(problem_.text() + QStringLiteral(" = ?"));

@@ -26,6 +26,8 @@ public:
 protected:
     void drawDrillProblem(bool starting) override;
     void clearDrillProblem() override;
+    std::any drillProblem() const override { return problem_; }
+    void showDrillProblem(const std::any& problem) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

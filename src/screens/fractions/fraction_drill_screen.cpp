@@ -96,7 +96,12 @@ void TForm14::clearDrillProblem()
 void TForm14::drawDrillProblem(bool /*starting*/)
 {
     // No reseeding: the drill goes on with the program's random sequence.
-    problem_ = MakeFractionDrillProblem(subTopic(), RandomSource::program());
+    showDrillProblem(MakeFractionDrillProblem(subTopic(), RandomSource::program()));
+}
+
+void TForm14::showDrillProblem(const std::any& problem)
+{
+    problem_ = std::any_cast<FractionProblem>(problem);
     for (int k = 0; k < problem_.operands; ++k)
         PutDrillFraction(k + 1, problem_.W.at(k), problem_.N.at(k), problem_.D);
     signs_.at(0)->setText(problem_.signs.at(0));

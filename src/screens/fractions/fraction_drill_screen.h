@@ -28,6 +28,8 @@ public:
 protected:
     void drawDrillProblem(bool starting) override;
     void clearDrillProblem() override;
+    std::any drillProblem() const override { return problem_; }
+    void showDrillProblem(const std::any& problem) override;
 
 private:
     // "◆": the entry goes to RecordFractionDrillAnswer.

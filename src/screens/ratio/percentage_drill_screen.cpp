@@ -50,7 +50,12 @@ TForm16::TForm16(QWidget* parent)
 void TForm16::drawDrillProblem(bool /*starting*/)
 {
     // No reseeding: the drill goes on with the program's random sequence.
-    problem_ = MakePercentDrillProblem(RandomSource::program(), subTopic());
+    showDrillProblem(MakePercentDrillProblem(RandomSource::program(), subTopic()));
+}
+
+void TForm16::showDrillProblem(const std::any& problem)
+{
+    problem_ = std::any_cast<PercentDrillProblem>(problem);
     showProblemText(problem_.problem.text);
 }
 

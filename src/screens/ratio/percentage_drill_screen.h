@@ -26,6 +26,8 @@ public:
 
 protected:
     void drawDrillProblem(bool starting) override;
+    std::any drillProblem() const override { return problem_; }
+    void showDrillProblem(const std::any& problem) override;
 
 private:
     // "◆": the entry in tenths goes to RecordPercentDrillAnswer.
