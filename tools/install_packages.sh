@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-charts-dev libqt6sql6-sqlite qt6-qpa-plugins
   fonts-motoya-l-maruberi fonts-noto-cjk
   xvfb xauth
+  pulseaudio pulseaudio-utils
   appstream desktop-file-utils dpkg-dev
 )
 

@@ -2,9 +2,14 @@
 #include "services/effect_sound_sink.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -43,9 +48,31 @@ EffectSoundSink::EffectSoundSink(const QStringList& cueFiles, AvailabilityReport
 
 EffectSoundSink::~EffectSoundSink()
 {
-    // The effects are children and go with the player, the one playing
-    // stopped first.
     stop();
+    // Qt Multimedia reads the cue files on a thread of its own and keeps
+    // them in a cache that is taken down only when the process ends. That
+    // cache waits for its thread while holding the lock the thread needs to
+    // finish a file, so a program that quits while a cue is still loading
+    // never ends. Let every cue finish loading first (a moment at most).
+    const QDeadlineTimer deadline(kLoadWaitMs);
+    while (QCoreApplication::instance() && loading() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(2);
+    }
+    for (QSoundEffect*& effect : effects_) {
+        delete effect;
+        effect = nullptr;
+    }
+    // Each effect hands its audio output to deleteLater(); after the event
+    // loop has ended nothing would delete them, and their audio streams would
+    // be left open until the process ends. Delete them now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool EffectSoundSink::loading() const
+{
+    return std::any_of(effects_.begin(), effects_.end(),
+                       [](QSoundEffect* e) { return e && e->status() == QSoundEffect::Loading; });
 }
 
 int EffectSoundSink::playerCount() const

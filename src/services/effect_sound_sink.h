@@ -31,10 +31,15 @@ public:
     // How many cues have a player: one per file once loaded on a machine with
     // an audio output, 0 on one without.
     int playerCount() const;
+    // Whether a cue file is still being read.
+    bool loading() const;
     void stop() override;
     void play(int cue) override;
 
 private:
+    // How long the player, when deleted, waits for cue files still loading.
+    static constexpr int kLoadWaitMs = 3000;
+
     std::array<QSoundEffect*, kCueCount> effects_{};
     QSoundEffect* playing_ = nullptr;
 };
