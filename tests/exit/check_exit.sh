@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Clean exit with a working audio output: starts a PulseAudio daemon of its
-# own with a null sink, then starts and quits the program many times while its
-# sound player is loaded and connected, and fails on any abort, hang,
-# non-zero exit or failed assertion.
+# own with a null sink, then starts and quits the program many times, and
+# fails on any abort, hang, non-zero exit or failed assertion. Odd runs quit
+# once the sound player is up and its cues have had time to load (and must
+# have found the audio output); even runs quit as soon as the window is
+# shown, often while the player is still loading its cues.
 #
 #   check_exit.sh PROGRAM [RUNS]
 #
@@ -62,16 +64,20 @@ mkdir -p "$scratch/home" "$scratch/run"
 chmod 700 "$scratch/run"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_DATA_HOME="$scratch/home/.local/share"
 export XDG_CONFIG_HOME="$scratch/home/.config" PULSE_SERVER="unix:$socket"
-export QT_QPA_PLATFORM=offscreen KAZERUMI_QUIT_WHEN_SHOWN=1 KAZERUMI_QUIT_AFTER_SOUND_MS=${KAZERUMI_QUIT_AFTER_SOUND_MS:-200}
+export QT_QPA_PLATFORM=offscreen KAZERUMI_QUIT_WHEN_SHOWN=1
 cd "$scratch/home" || exit 1
 
-run_once() { # $1: output file; returns the program's exit status (124: hung)
-  timeout -k 5 30 "$program" >"$1" 2>&1
+run_once() { # $1: output file, $2: wait for sound; returns the exit status (124: hung)
+  if [ "$2" = sound ]; then
+    KAZERUMI_QUIT_AFTER_SOUND_MS=200 timeout -k 5 30 "$program" >"$1" 2>&1
+  else
+    timeout -k 5 30 "$program" >"$1" 2>&1
+  fi
 }
 
 # First the output must really be there: a run without it would pass for
 # the wrong reason.
-run_once "$scratch/first.txt"
+run_once "$scratch/first.txt" sound
 if ! grep -q '^kazerumi: sound on$' "$scratch/first.txt"; then
   note "FAIL: the program did not find the audio output of the test's daemon:"
   cat "$scratch/first.txt"
@@ -82,9 +88,13 @@ clean=0
 failed=0
 for i in $(seq "$runs"); do
   out="$scratch/run.txt"
-  run_once "$out"
+  mode=shown
+  [ $((i % 2)) -eq 1 ] && mode=sound
+  run_once "$out" $mode
   rc=$?
-  if [ $rc -eq 0 ] && grep -q '^kazerumi: sound on$' "$out" && ! grep -q 'Assertion' "$out"; then
+  heard=yes
+  [ $mode = sound ] && ! grep -q '^kazerumi: sound on$' "$out" && heard=no
+  if [ $rc -eq 0 ] && [ $heard = yes ] && ! grep -q 'Assertion' "$out"; then
     clean=$((clean + 1))
   else
     failed=$((failed + 1))
@@ -98,5 +108,5 @@ for i in $(seq "$runs"); do
   fi
 done
 
-note "$clean of $runs runs exited cleanly with the audio output in use"
+note "$clean of $runs runs exited cleanly with the audio output of a running daemon"
 [ $failed -eq 0 ]
