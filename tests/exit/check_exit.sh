@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Clean exit with a working audio output: starts a PulseAudio daemon of its
 # own with a null sink, then starts and quits the program many times, and
-# fails on any abort, hang, non-zero exit or failed assertion. Odd runs quit
-# once the sound player is up and its cues have had time to load (and must
-# have found the audio output); even runs quit as soon as the window is
-# shown, often while the player is still loading its cues.
+# fails on any abort, hang, non-zero exit or failed assertion. The runs take
+# turns at three moments to quit: as soon as the window is shown (often while
+# the player is still loading its cues), once the cues have loaded, and while
+# the start-up cue is playing (it starts a second after start-up). The last
+# two must have found the audio output.
 #
 #   check_exit.sh PROGRAM [RUNS]
 #
@@ -67,17 +68,20 @@ export XDG_CONFIG_HOME="$scratch/home/.config" PULSE_SERVER="unix:$socket"
 export QT_QPA_PLATFORM=offscreen KAZERUMI_QUIT_WHEN_SHOWN=1
 cd "$scratch/home" || exit 1
 
-run_once() { # $1: output file, $2: wait for sound; returns the exit status (124: hung)
-  if [ "$2" = sound ]; then
-    KAZERUMI_QUIT_AFTER_SOUND_MS=200 timeout -k 5 30 "$program" >"$1" 2>&1
-  else
-    timeout -k 5 30 "$program" >"$1" 2>&1
-  fi
+# $1: output file, $2: when to quit (shown, loaded, playing); returns the
+# program's exit status (124: hung).
+run_once() {
+  case $2 in
+    loaded) KAZERUMI_QUIT_AFTER_SOUND_MS=200 timeout -k 5 30 "$program" >"$1" 2>&1 ;;
+    playing) KAZERUMI_QUIT_AFTER_SOUND_MS=1100 timeout -k 5 30 "$program" >"$1" 2>&1 ;;
+    *) timeout -k 5 30 "$program" >"$1" 2>&1 ;;
+  esac
 }
+modes=(shown loaded playing)
 
 # First the output must really be there: a run without it would pass for
 # the wrong reason.
-run_once "$scratch/first.txt" sound
+run_once "$scratch/first.txt" loaded
 if ! grep -q '^kazerumi: sound on$' "$scratch/first.txt"; then
   note "FAIL: the program did not find the audio output of the test's daemon:"
   cat "$scratch/first.txt"
@@ -88,12 +92,11 @@ clean=0
 failed=0
 for i in $(seq "$runs"); do
   out="$scratch/run.txt"
-  mode=shown
-  [ $((i % 2)) -eq 1 ] && mode=sound
-  run_once "$out" $mode
+  mode=${modes[$((i % 3))]}
+  run_once "$out" "$mode"
   rc=$?
   heard=yes
-  [ $mode = sound ] && ! grep -q '^kazerumi: sound on$' "$out" && heard=no
+  [ "$mode" != shown ] && ! grep -q '^kazerumi: sound on$' "$out" && heard=no
   if [ $rc -eq 0 ] && [ $heard = yes ] && ! grep -q 'Assertion' "$out"; then
     clean=$((clean + 1))
   else
@@ -103,7 +106,7 @@ for i in $(seq "$runs"); do
       0) why="exited 0 but without sound or with a failed assertion" ;;
       *) why="exited with status $rc" ;;
     esac
-    note "run $i $why:"
+    note "run $i (quit when $mode) $why:"
     sed 's/^/  | /' "$out"
   fi
 done
