@@ -73,9 +73,11 @@ DrillScreen::DrillScreen(const TopicScreen::Frame& frame, const DrillFrame& dril
         connect(*b.button, &QPushButton::clicked, this, b.handler);
     }
 
-    // "まちがい" stands left of "スタート", in the same row.
+    // "まちがい" stands in the bottom row, left of "もくじへ", where it covers
+    // neither the prompt line nor the drill's own row of buttons.
+    const QRect back = findChild<QWidget*>(QStringLiteral("CuteButton2"))->geometry();
     mistakesButton_ = new CuteButton(this, QStringLiteral("MistakesButton"), kMistakesCaption,
-                                     QRect(right - 4 * 122, top, 110, 34), Palette::PaleGreen, Palette::Navy, 16);
+                                     back.translated(-(back.width() + 12), 0), Palette::PaleGreen, Palette::Navy, 16);
     connect(mistakesButton_, &QPushButton::clicked, this, &DrillScreen::MistakesButtonClick);
     // The verdict of a mistake tried again stands where the results lines do.
     mark_ = makeLabel(this, QStringLiteral("ReviewMark"), QString(), Palette::Red, 48, true, drill_.resultsAt.x(),
