@@ -9,8 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install_packages.sh
-# ccache reuses compiles across clones of the tree when paths are relative to it.
+# ccache reuses compiles across clones of the tree when paths are relative to it
+# (and, for builds with debug information, when the build folder is not hashed).
 export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
 
 build=build
 flags=()
