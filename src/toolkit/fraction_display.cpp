@@ -60,3 +60,14 @@ void FractionView::clear()
 {
     setParts(QString(), QString(), QString(), false);
 }
+
+void FractionView::putMixed(int whole, int numerator, int denominator)
+{
+    if (whole > 0)
+        whole_->setText(QString::number(whole));
+    if (numerator > 0) {
+        numerator_->setText(QString::number(numerator));
+        denominator_->setText(QString::number(denominator));
+        bar_->show();
+    }
+}

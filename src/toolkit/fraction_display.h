@@ -48,6 +48,10 @@ public:
     void setParts(const QString& whole, const QString& numerator, const QString& denominator, bool bar);
     // Every part blank and the bar hidden.
     void clear();
+    // Writes a mixed number: the whole part when it is above 0, and the
+    // numerator over the bar over the denominator when the numerator is above
+    // 0. A part not written is left as it stands.
+    void putMixed(int whole, int numerator, int denominator);
 
     QLabel* wholeLabel() const { return whole_; }
     QLabel* numeratorLabel() const { return numerator_; }

@@ -75,14 +75,7 @@ TForm14::TForm14(QWidget* parent)
 
 void TForm14::PutDrillFraction(int slot, int w, int n, int d)
 {
-    FractionView* view = slots_.at(slot - 1);
-    if (w > 0)
-        view->wholeLabel()->setText(QString::number(w));
-    if (n > 0) {
-        view->numeratorLabel()->setText(QString::number(n));
-        view->denominatorLabel()->setText(QString::number(d));
-        view->bar()->show();
-    }
+    slots_.at(slot - 1)->putMixed(w, n, d);
 }
 
 void TForm14::clearDrillProblem()

@@ -193,14 +193,7 @@ void TForm13::ShowFractionDigitLists()
 
 void TForm13::PutFraction(int slot, int w, int n, int d)
 {
-    FractionView* view = slots_.at(slot - 1);
-    if (w > 0)
-        view->wholeLabel()->setText(QString::number(w));
-    if (n > 0) {
-        view->numeratorLabel()->setText(QString::number(n));
-        view->denominatorLabel()->setText(QString::number(d));
-        view->bar()->show();
-    }
+    slots_.at(slot - 1)->putMixed(w, n, d);
 }
 
 void TForm13::showBoard()
